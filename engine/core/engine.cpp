@@ -1,0 +1,259 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Beyond this many physics steps in one frame the rest is dropped, so a long stall (or a
+// large time scale) cannot make the game spiral.
+constexpr int kMaxFixedStepsPerFrame = 50;
+
+template <class Visit>
+void forEachBehaviour(Object& object, Visit&& visit) {
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get()); b && !b->removed()) visit(*b);
+}
+}  // namespace
+
+Engine::Engine(Options options)
+    : options_(options),
+      screen_(options.screen),
+      random_(options.seed),
+      prefs_(std::make_unique<MemoryPrefs>()),
+      scene_(std::make_unique<Scene>(*this, "")),
+      persistent_(std::make_unique<Scene>(*this, "persistent")) {}
+
+Engine::~Engine() {
+    scene_->clear();
+    persistent_->clear();
+    pendingDestroys_.clear();
+    pendingRemoves_.clear();
+    asyncBuilt_.reset();
+}
+
+void Engine::setSceneSource(std::unique_ptr<SceneSource> source) { source_ = std::move(source); }
+
+bool Engine::openScene(const std::string& name) {
+    if (!source_) {
+        log_.write("Scene '" + name + "' cannot be loaded: no scene list");
+        return false;
+    }
+    std::unique_ptr<Scene> built = source_->build(*this, name);
+    if (!built) {
+        log_.write("Scene '" + name + "' could not be loaded; staying in '" + scene_->name() + "'");
+        return false;
+    }
+    switchScene(std::move(built));
+    return true;
+}
+
+void Engine::openScene(std::unique_ptr<Scene> built) { switchScene(std::move(built)); }
+
+void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
+
+std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
+    asyncLoad_ = std::make_shared<AsyncLoad>();
+    asyncLoad_->scene = name;
+    asyncBuilt_.reset();
+    return asyncLoad_;
+}
+
+Object* Engine::find(std::string_view path) const {
+    constexpr std::string_view kPersistent = "/persistent/";
+    if (path.starts_with(kPersistent)) return persistent_->find(path.substr(kPersistent.size()));
+    return scene_->find(path);
+}
+
+void Engine::switchScene(std::unique_ptr<Scene> next) {
+    scene_->clear();
+    scene_ = std::move(next);
+    for (std::size_t i = 0; i < scene_->roots().size(); ++i) wakeTree(*scene_->roots()[i]);
+    structureChanged();
+    for (auto& s : systems_) s->sceneLoaded(*this);
+}
+
+void Engine::wakeTree(Object& root) { syncSubtree(root); }
+
+void Engine::activeChanged(Object& object) {
+    structureChanged();
+    if (!loading_) syncSubtree(object);
+}
+
+void Engine::enabledChanged(Behaviour& behaviour) {
+    if (!loading_) syncBehaviour(behaviour);
+}
+
+void Engine::componentAdded(Component& component) {
+    structureChanged();
+    if (loading_) return;
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) syncBehaviour(*b);
+}
+
+void Engine::syncBehaviour(Behaviour& b) {
+    if (b.removed()) return;
+    Object& o = b.object();
+    if (o.activeInHierarchy() && !b.awoken) {
+        b.awoken = true;
+        b.awake();
+    }
+    bool shouldLive = b.enabled() && o.activeInHierarchy() && !b.removed();
+    if (shouldLive == b.live) return;
+    b.live = shouldLive;
+    if (shouldLive) b.onEnable();
+    else b.onDisable();
+}
+
+void Engine::syncSubtree(Object& object) {
+    bool wasActive = object.activeInHierarchy();
+    object.refreshActive();
+    if (wasActive && !object.activeInHierarchy())
+        forEachBehaviour(object, [&](Behaviour& b) { scheduler_.stopRoutines(b); });
+    forEachBehaviour(object, [&](Behaviour& b) { syncBehaviour(b); });
+    // By index: a hook may add children while we walk.
+    for (std::size_t i = 0; i < object.children().size(); ++i) syncSubtree(*object.children()[i]);
+}
+
+void Engine::endObject(Object& object) {
+    forEachBehaviour(object, [&](Behaviour& b) {
+        if (b.live) {
+            b.live = false;
+            b.onDisable();
+        }
+        if (b.awoken) b.onDestroy();
+        b.awoken = false;
+    });
+    for (const auto& c : object.components()) {
+        c->lifecycleRemoved();
+        c->lifetime().end();
+    }
+    for (std::size_t i = 0; i < object.children().size(); ++i) endObject(*object.children()[i]);
+    object.lifetime().end();
+}
+
+void Engine::requestDestroy(Object& object) {
+    object.markDestroyed();
+    pendingDestroys_.emplace_back(&object);
+}
+
+void Engine::requestRemove(Component& component) { pendingRemoves_.emplace_back(&component); }
+
+void Engine::rebuildOrder() {
+    if (!orderDirty_) return;
+    order_.clear();
+    auto collect = [this](auto&& self, Object& o) -> void {
+        forEachBehaviour(o, [&](Behaviour& b) { order_.push_back(&b); });
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    for (const auto& root : scene_->roots()) collect(collect, *root);
+    for (const auto& root : persistent_->roots()) collect(collect, *root);
+    orderDirty_ = false;
+}
+
+void Engine::fixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    int steps = 0;
+    // The step length is read each time: a change takes effect from the next step.
+    while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime) {
+        float step = time_.fixedDeltaTime;
+        fixedAccumulator_ -= step;
+        for (auto& s : systems_) s->fixedStep(*this, step);
+        if (++steps >= kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0;
+            break;
+        }
+    }
+}
+
+void Engine::frame(float unscaledSeconds) {
+    time_.beginFrame(unscaledSeconds);
+    input_.beginFrame();
+    for (auto& s : systems_) s->input(*this);
+    fixedSteps();
+
+    rebuildOrder();
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        Behaviour* b = order_[i];
+        if (b->live && !b->started) {
+            b->started = true;
+            b->start();
+        }
+    }
+    rebuildOrder();
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (Behaviour* b = order_[i]; b->live && b->started) b->update();
+
+    scheduler_.runDueCalls(time_.time, log_);
+    scheduler_.resumeRoutines(time_.time, time_.frameCount);
+
+    rebuildOrder();
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (Behaviour* b = order_[i]; b->live && b->started) b->lateUpdate();
+
+    for (auto& s : systems_) s->animate(*this);
+    if (!headless())
+        for (auto& s : systems_) s->render(*this);
+    finishFrame();
+}
+
+void Engine::runFrames(int count) {
+    for (int i = 0; i < count; ++i) frame();
+}
+
+void Engine::finishFrame() {
+    auto removes = std::move(pendingRemoves_);
+    pendingRemoves_.clear();
+    for (auto& ref : removes) {
+        Component* c = ref.get();
+        if (!c) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (b->live) b->onDisable();
+            b->live = false;
+            if (b->awoken) b->onDestroy();
+        }
+        c->lifecycleRemoved();
+        c->lifetime().end();
+        c->object().sweepRemovedComponents();
+        structureChanged();
+    }
+
+    auto destroys = std::move(pendingDestroys_);
+    pendingDestroys_.clear();
+    for (auto& ref : destroys) {
+        Object* o = ref.get();
+        if (!o) continue;   // already gone with an ancestor
+        endObject(*o);
+        if (o->parent()) o->parent()->detachChild(*o);
+        else if (o->scene()) o->scene()->detachRoot(*o);
+        structureChanged();
+    }
+
+    advanceAsyncLoad();
+    if (pendingScene_) {
+        std::string name = *pendingScene_;
+        pendingScene_.reset();
+        openScene(name);
+    }
+}
+
+void Engine::advanceAsyncLoad() {
+    if (!asyncLoad_ || asyncLoad_->isDone) return;
+    // One frame builds the scene (progress 0.9); the next frame switches to it.
+    if (asyncBuilt_) {
+        auto load = asyncLoad_;
+        switchScene(std::move(asyncBuilt_));
+        load->progress = 1.0f;
+        load->isDone = true;
+        return;
+    }
+    asyncBuilt_ = source_ ? source_->build(*this, asyncLoad_->scene) : nullptr;
+    if (asyncBuilt_) {
+        asyncLoad_->progress = 0.9f;
+    } else {
+        log_.write("Scene '" + asyncLoad_->scene + "' could not be loaded; staying in '" + scene_->name() + "'");
+        asyncLoad_->failed = true;
+        asyncLoad_->isDone = true;
+    }
+}
+
+}  // namespace engine

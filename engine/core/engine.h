@@ -1,0 +1,180 @@
+// Engine: owns the open scene, the persistent objects, time, the scheduler, prefs, log,
+// random, input and the engine systems (physics, render, audio... each a System).
+//
+// One call of frame(dt) runs, in this order:
+//   1. input: queued key and pointer events become current; systems route them (UI clicks)
+//   2. fixed steps: scaled time accumulates; systems step physics at fixedDeltaTime and
+//      deliver trigger and collision notifications after each step
+//   3. start() of every live behaviour that has not started
+//   4. update() of every live behaviour, in tree order
+//   5. timed calls that fell due, in due order
+//   6. routines whose wait is over, in start order
+//   7. lateUpdate()
+//   8. systems advance tweens and animations
+//   9. systems render; deferred destroys; a requested scene switch
+// Tree order: depth first, children in order, components in order; the open scene first,
+// then the persistent objects.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class Engine;
+class SceneSource;
+
+// An engine module taking part in frames. All hooks optional.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void input(Engine&) {}                    // step 1, after key/pointer events are current
+    virtual void fixedStep(Engine&, float) {}         // step 2, once per physics step
+    virtual void animate(Engine&) {}                  // step 8
+    virtual void render(Engine&) {}                   // step 9, skipped when headless
+    virtual void sceneLoaded(Engine&) {}              // after a scene switch
+};
+
+// A background scene load: progress 0..0.9 while loading; the switch follows by itself.
+struct AsyncLoad {
+    std::string scene;
+    float progress = 0;
+    bool isDone = false;
+    bool failed = false;
+};
+
+class Engine {
+public:
+    struct Options {
+        bool headless = true;
+        float frameLength = 1.0f / 60.0f;   // headless frames
+        std::uint32_t seed = 1;
+        glm::ivec2 screen{1280, 720};
+    };
+    explicit Engine(Options options);
+    Engine() : Engine(Options{}) {}
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const Options& options() const { return options_; }
+    bool headless() const { return options_.headless; }
+    glm::ivec2 screenSize() const { return screen_; }
+    void setScreenSize(glm::ivec2 size) { screen_ = size; }
+
+    Time& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Prefs& prefs() { return *prefs_; }
+    void setPrefs(std::unique_ptr<Prefs> prefs) { prefs_ = std::move(prefs); }
+
+    // Systems, one per type; found by type.
+    template <class T>
+    T& addSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        systemIndex_[std::type_index(typeid(T))] = system.get();
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* system() const {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Process-wide state of the game's classes: one instance per engine, gone on restart.
+    template <class T>
+    T& global() {
+        auto& slot = globals_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+        return *static_cast<T*>(slot.get());
+    }
+
+    // Scenes.
+    Scene& scene() { return *scene_; }
+    Scene& persistent() { return *persistent_; }
+    void setSceneSource(std::unique_ptr<SceneSource> source);
+    SceneSource* sceneSource() const { return source_.get(); }
+    bool openScene(const std::string& name);          // now; false (logged) if it cannot load
+    void openScene(std::unique_ptr<Scene> built);     // a scene built elsewhere, now
+    void loadScene(const std::string& name);          // switch at the end of this frame
+    std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
+    Object* find(std::string_view path) const;        // open scene, or "/persistent/..."
+
+    void frame(float unscaledSeconds);                // one frame, steps as above
+    void frame() { frame(options_.frameLength); }
+    void runFrames(int count);
+
+    // Lifecycle bookkeeping, called by Object and Behaviour.
+    void activeChanged(Object& object);
+    void enabledChanged(Behaviour& behaviour);
+    void componentAdded(Component& component);
+    void structureChanged() { orderDirty_ = true; ++structureVersion_; }
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void requestDestroy(Object& object);
+    void requestRemove(Component& component);
+    void endObject(Object& object);                   // lifecycle end of a subtree, no freeing
+    bool loading() const { return loading_; }
+    void setLoading(bool loading) { loading_ = loading; }
+    void wakeTree(Object& root);                      // awake/onEnable a freshly built tree
+
+private:
+    void syncBehaviour(Behaviour& b);
+    void syncSubtree(Object& object);
+    void rebuildOrder();
+    void fixedSteps();
+    void finishFrame();
+    void switchScene(std::unique_ptr<Scene> next);
+    void advanceAsyncLoad();
+
+    Options options_;
+    glm::ivec2 screen_;
+    Time time_;
+    Scheduler scheduler_;
+    Log log_;
+    Random random_;
+    Input input_;
+    std::unique_ptr<Prefs> prefs_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::map<std::type_index, System*> systemIndex_;
+    std::map<std::type_index, std::shared_ptr<void>> globals_;
+    std::unique_ptr<SceneSource> source_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> persistent_;
+    std::optional<std::string> pendingScene_;
+    std::shared_ptr<AsyncLoad> asyncLoad_;
+    std::unique_ptr<Scene> asyncBuilt_;
+    std::vector<ObjectRef> pendingDestroys_;
+    std::vector<ComponentRef<Component>> pendingRemoves_;
+    std::vector<Behaviour*> order_;
+    bool orderDirty_ = true;
+    std::uint64_t structureVersion_ = 0;
+    double fixedAccumulator_ = 0;
+    bool loading_ = false;
+};
+
+// Where scenes come from: builds a scene by name (the build's scene list, scenario files).
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    // The built scene, or null with the problems logged.
+    virtual std::unique_ptr<Scene> build(Engine& engine, const std::string& name) = 0;
+};
+
+}  // namespace engine
