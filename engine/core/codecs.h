@@ -239,10 +239,7 @@ struct ArgAs<Object*> {
 };
 template <>
 struct ArgAs<ObjectRef> {
-    static std::optional<ObjectRef> from(const Arg& a) {
-        auto o = ArgAs<Object*>::from(a);
-        return o ? std::optional<ObjectRef>(ObjectRef(*o)) : std::nullopt;
-    }
+    static std::optional<ObjectRef> from(const Arg& a);
 };
 Component* componentFromArg(const Arg& a, const std::function<Component*(Object&)>& first);
 

@@ -62,6 +62,11 @@ DriveAxes Input::driveAxes() const {
     if (getKey("down") || getKey("s") || getKey("space")) axes.brake = 1;
     if (getKey("left") || getKey("a")) axes.steer -= 1;
     if (getKey("right") || getKey("d")) axes.steer += 1;
+    if (gamepad_.connected) {
+        axes.gas = std::max(axes.gas, gamepad_.gas);
+        axes.brake = std::max(axes.brake, gamepad_.brake);
+        axes.steer = std::clamp(axes.steer + gamepad_.steer, -1.0f, 1.0f);
+    }
     return axes;
 }
 

@@ -32,6 +32,15 @@ struct DriveAxes {
     float steer = 0;
 };
 
+// A game controller, as the platform reads it.
+struct GamepadState {
+    bool connected = false;
+    float steer = 0;   // -1..1
+    float gas = 0;     // 0..1
+    float brake = 0;   // 0..1
+    std::set<std::string, std::less<>> buttons;   // "a", "b", "start", "back"...
+};
+
 class Input {
 public:
     bool getKey(std::string_view name) const;
@@ -48,7 +57,13 @@ public:
     // A fixed driving input (scenarios); when absent the keyboard axes are used.
     void setDriveOverride(std::optional<DriveAxes> axes) { driveOverride_ = axes; }
     const std::optional<DriveAxes>& driveOverride() const { return driveOverride_; }
-    DriveAxes driveAxes() const;          // override, else from the arrow keys / WASD / space
+    DriveAxes driveAxes() const;          // override, else keys (arrows / WASD / space) and gamepad
+
+    // Tilt: the device's acceleration in g (x right, y up, z out of the screen).
+    void setAcceleration(const glm::vec3& g) { acceleration_ = g; }
+    const glm::vec3& acceleration() const { return acceleration_; }
+    void setGamepad(const GamepadState& pad) { gamepad_ = pad; }
+    const GamepadState& gamepad() const { return gamepad_; }
 
     void beginFrame();                    // frame step 1: queued events become current
 
@@ -57,6 +72,8 @@ private:
     std::vector<std::pair<std::string, bool>> queuedKeys_;
     std::vector<PointerEvent> queuedPointers_, pointers_;
     std::optional<DriveAxes> driveOverride_;
+    glm::vec3 acceleration_{0, -1, 0};
+    GamepadState gamepad_;
 };
 
 }  // namespace engine

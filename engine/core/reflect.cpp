@@ -232,6 +232,11 @@ std::optional<Object*> ArgAs<Object*>::from(const Arg& a) {
     return std::nullopt;
 }
 
+std::optional<ObjectRef> ArgAs<ObjectRef>::from(const Arg& a) {
+    auto o = ArgAs<Object*>::from(a);
+    return o ? std::optional<ObjectRef>(ObjectRef(*o)) : std::nullopt;
+}
+
 Component* componentFromArg(const Arg& a, const std::function<Component*(Object&)>& first) {
     if (auto* c = std::get_if<ComponentRef<Component>>(&a)) return c->get();
     if (auto* o = std::get_if<ObjectRef>(&a)) return o->get() ? first(*o->get()) : nullptr;

@@ -1,0 +1,106 @@
+#include "engine/platform/paths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#ifndef CURBSIDE_SOURCE_ASSETS
+#define CURBSIDE_SOURCE_ASSETS ""
+#endif
+#ifndef CURBSIDE_INSTALLED_ASSETS
+#define CURBSIDE_INSTALLED_ASSETS "/usr/local/share/curbside"
+#endif
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<std::string> env(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return std::nullopt;
+    return std::string(v);
+}
+
+bool isAssetDir(const fs::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && fs::exists(dir / "scenes" / "index.json", ec);
+}
+}  // namespace
+
+fs::path resolveSaveDir(const std::optional<std::string>& fromCommandLine) {
+    if (fromCommandLine) return *fromCommandLine;
+    if (auto dir = env("CURBSIDE_SAVE_DIR")) return *dir;
+    if (auto xdg = env("XDG_DATA_HOME")) return fs::path(*xdg) / "curbside";
+    if (auto home = env("HOME")) return fs::path(*home) / ".local" / "share" / "curbside";
+    return fs::current_path() / ".curbside";
+}
+
+bool ensureDir(const fs::path& dir, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (fs::is_directory(dir, ec)) return true;
+    error = "cannot create save folder " + dir.string() + (ec ? ": " + ec.message() : "");
+    return false;
+}
+
+fs::path resolveDataDir(const std::optional<std::string>& fromCommandLine, const fs::path& executable) {
+    if (fromCommandLine) return *fromCommandLine;
+    std::error_code ec;
+    fs::path exeDir = fs::weakly_canonical(executable, ec).parent_path();
+    for (fs::path dir = exeDir; !dir.empty(); dir = dir.parent_path()) {
+        if (isAssetDir(dir / "assets")) return dir / "assets";
+        if (dir == dir.root_path()) break;
+    }
+    if (isAssetDir(CURBSIDE_SOURCE_ASSETS)) return CURBSIDE_SOURCE_ASSETS;
+    return CURBSIDE_INSTALLED_ASSETS;
+}
+
+bool writeFileAtomically(const fs::path& target, std::string_view bytes, std::string& error) {
+    fs::path temp = target;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot create " + temp.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = "cannot write " + temp.string() + ": " + std::strerror(errno);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    bool synced = ::fsync(fd) == 0;
+    int syncErrno = errno;
+    ::close(fd);
+    if (!synced) {
+        error = "cannot sync " + temp.string() + ": " + std::strerror(syncErrno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        error = "cannot replace " + target.string() + ": " + std::strerror(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself must reach the disk too.
+    int dirFd = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace engine

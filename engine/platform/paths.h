@@ -1,0 +1,24 @@
+// Paths: where the game keeps its saves and finds its assets.
+//   save folder: --save-dir, else $CURBSIDE_SAVE_DIR, else $XDG_DATA_HOME/curbside, else
+//                ~/.local/share/curbside (created on first use)
+//   assets:      --data, else assets/ beside the executable or in the source tree, else
+//                the installed data folder
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+std::filesystem::path resolveSaveDir(const std::optional<std::string>& fromCommandLine);
+// Creates the folder; false with `error` set when it cannot.
+bool ensureDir(const std::filesystem::path& dir, std::string& error);
+std::filesystem::path resolveDataDir(const std::optional<std::string>& fromCommandLine,
+                                     const std::filesystem::path& executable);
+
+// Writes `bytes` to `target` atomically: a temporary file in the same folder, flushed and
+// fsynced, then renamed over the target (and the folder synced). False with `error` set
+// when any step failed; the previous file is then untouched.
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+
+}  // namespace engine
