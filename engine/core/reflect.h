@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <variant>
 #include <vector>
@@ -58,6 +59,7 @@ struct FieldInfo {
     std::function<Json(const void* self)> write;
     std::function<void*(void* self)> address;
     const TypeInfo* (*recordType)() = nullptr;   // set when the field is a record
+    std::function<Json(const void* self)> number;  // enumerations: the value as a number
 };
 
 struct OpInfo {
@@ -108,6 +110,10 @@ public:
             return &(static_cast<C&>(*static_cast<T*>(self)).*member);
         };
         if constexpr (Reflected<M>) f.recordType = [] { return &typeInfo<M>(); };
+        if constexpr (std::is_enum_v<M>)
+            f.number = [member](const void* self) {
+                return Json(static_cast<int>(static_cast<const C&>(*static_cast<const T*>(self)).*member));
+            };
         replace(info_.fields, std::move(f));
         return *this;
     }
@@ -141,6 +147,7 @@ public:
             };
             copy.write = [w = f.write](const void* self) { return w(up<B>(const_cast<void*>(self))); };
             copy.address = [a = f.address](void* self) { return a(up<B>(self)); };
+            if (f.number) copy.number = [n = f.number](const void* self) { return n(up<B>(const_cast<void*>(self))); };
             replace(info_.fields, std::move(copy));
         }
         for (const OpInfo& o : b.ops) {

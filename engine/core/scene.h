@@ -21,6 +21,7 @@ public:
 
     Engine& engine() const { return engine_; }
     const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
     const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
 
     Object& createObject(std::string name);                  // a new root, last in order

@@ -1,0 +1,14 @@
+// The scenario step and expectation kinds that need only the engine core.
+#pragma once
+#include "engine/core/scenario_steps.h"
+
+namespace engine {
+
+void addEngineScenarioSteps(ScenarioSteps& table);
+
+// The object a step names by path (with or without a leading '@'); null with `problem` set.
+Object* stepObject(Engine& engine, const Json& path, std::string& problem);
+// The component "@path#Type" names (or the first registered component on "@path").
+Component* stepComponent(Engine& engine, const Json& ref, std::string& problem);
+
+}  // namespace engine

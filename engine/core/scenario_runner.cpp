@@ -1,0 +1,291 @@
+#include "engine/core/scenario_runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/scenario_core_steps.h"
+#include "engine/core/scenario_steps.h"
+#include "engine/core/scene_catalog.h"
+#include "engine/core/scene_loader.h"
+#include "engine/core/sqlite_prefs.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// References in steps resolve at once, in the open scene.
+class ImmediateRefs : public FieldContext {
+public:
+    explicit ImmediateRefs(Engine& engine) : engine_(engine) {}
+    Object* resolveObject(std::string_view path, Object*, std::string&) override { return engine_.find(path); }
+    void defer(std::function<void()> fix) override { fix(); }
+
+private:
+    Engine& engine_;
+};
+
+// A temporary save folder, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "curbside-scenario-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path_ = made;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string kindOf(const Json& step, bool expectation) {
+    const ScenarioSteps& table = scenarioSteps();
+    std::vector<std::string> kinds;
+    for (auto& [key, value] : step.items())
+        if (expectation ? table.expect(key) != nullptr : table.step(key) != nullptr) kinds.push_back(key);
+    // "exists" is also the file expectation's flag: the other kind wins.
+    if (kinds.size() > 1) std::erase(kinds, "exists");
+    return kinds.empty() ? "" : kinds.front();
+}
+
+bool decodeBase64(const std::string& text, std::string& out) {
+    static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    out.clear();
+    unsigned buffer = 0;
+    int bits = 0;
+    for (char c : text) {
+        if (c == '=' || c == '\n' || c == '\r' || c == ' ') continue;
+        auto at = kAlphabet.find(c);
+        if (at == std::string::npos) return false;
+        buffer = (buffer << 6) | static_cast<unsigned>(at);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<char>((buffer >> bits) & 0xFF));
+        }
+    }
+    return true;
+}
+
+// One scenario in progress: the engine, the save folder, the log across restarts.
+class Run {
+public:
+    Run(const Launcher& launcher, Launch launch) : launcher_(launcher), launch_(std::move(launch)) {}
+
+    std::string start() {
+        std::string error;
+        engine_ = launcher_(launch_, error);
+        return engine_ ? "" : "the game did not start: " + error;
+    }
+
+    std::string restart() {
+        keepLog();
+        engine_.reset();
+        return start();
+    }
+
+    Engine& engine() { return *engine_; }
+    const fs::path& saveDir() const { return launch_.saveDir; }
+    std::vector<std::string> allLog() {
+        std::vector<std::string> lines = earlierLog_;
+        lines.insert(lines.end(), engine_->log().lines().begin(), engine_->log().lines().end());
+        return lines;
+    }
+
+private:
+    void keepLog() { earlierLog_.insert(earlierLog_.end(), engine_->log().lines().begin(), engine_->log().lines().end()); }
+
+    const Launcher& launcher_;
+    Launch launch_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<std::string> earlierLog_;
+};
+
+Run* currentRun = nullptr;   // for the restart and log kinds; scenarios run one at a time
+
+std::string writeFiles(const Json& files, const fs::path& saveDir) {
+    if (!files.is_object()) return "\"files\" must be an object of name -> {base64|text}";
+    for (auto& [name, spec] : files.items()) {
+        if (fs::path(name).is_absolute() || name.find("..") != std::string::npos)
+            return "file name '" + name + "' must stay inside the save folder";
+        std::string bytes;
+        if (spec.is_object() && spec.contains("base64") && spec["base64"].is_string()) {
+            if (!decodeBase64(spec["base64"].get<std::string>(), bytes)) return "bad base64 for '" + name + "'";
+        } else if (spec.is_object() && spec.contains("text") && spec["text"].is_string()) {
+            bytes = spec["text"].get<std::string>();
+        } else {
+            return "file '" + name + "' needs {\"base64\": ...} or {\"text\": ...}";
+        }
+        std::ofstream out(saveDir / name, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return "cannot write '" + name + "'";
+    }
+    return {};
+}
+
+std::string writePrefs(const Json& prefs, const fs::path& saveDir) {
+    if (!prefs.is_object()) return "\"prefs\" must be an object of key -> value";
+    Log quiet;
+    quiet.setEcho(false);
+    auto store = SqlitePrefs::open((saveDir / "prefs.sqlite3").string(), quiet);
+    if (!store) return "cannot open the preference store";
+    for (auto& [key, value] : prefs.items()) {
+        if (value.is_number_integer()) store->setInt(key, value.get<std::int32_t>());
+        else if (value.is_string()) store->setString(key, value.get<std::string>());
+        else return "pref '" + key + "' must be an integer or a string";
+    }
+    return {};
+}
+
+std::string runSteps(Run& run, const Json& steps) {
+    if (!steps.is_array()) return "step - (steps): an array of steps, got " + jsonKind(steps);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Json& step = steps[i];
+        std::string where = "step " + std::to_string(i);
+        if (!step.is_object()) return where + ": expected an object";
+        std::string kind = kindOf(step, false);
+        if (kind.empty()) return where + ": unknown step " + step.dump();
+        ImmediateRefs refs(run.engine());
+        std::string problem = (*scenarioSteps().step(kind))(step, run.engine(), refs);
+        if (problem.empty() && !refs.errors.empty()) problem = refs.errors.front();
+        if (kind == "expect" && step["expect"].is_object()) kind += " " + kindOf(step["expect"], true);
+        if (!problem.empty()) return where + " (" + kind + "): " + problem;
+    }
+    return {};
+}
+
+std::string expect(const Json& step, Engine& engine, FieldContext& refs) {
+    const Json& e = step["expect"];
+    if (!e.is_object()) return "an expectation object";
+    std::string kind = kindOf(e, true);
+    if (kind.empty()) return "a known expectation, got " + e.dump();
+    return (*scenarioSteps().expect(kind))(e, engine, refs);
+}
+
+std::string expectLog(const Json& e, Engine&, FieldContext&) {
+    if (!e["log"].is_string()) return "a log line";
+    std::string line = e["log"].get<std::string>();
+    auto lines = currentRun->allLog();
+    auto seen = static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    if (e.contains("count")) {
+        int want = e["count"].get<int>();
+        if (seen == want) return {};
+        return "\"" + line + "\" logged " + std::to_string(want) + " time(s), got " + std::to_string(seen);
+    }
+    return seen > 0 ? "" : "\"" + line + "\" in the log, got " + (lines.empty() ? "an empty log" : "last \"" + lines.back() + "\"");
+}
+
+std::string expectFile(const Json& e, Engine&, FieldContext&) {
+    if (!e["file"].is_string()) return "a file name";
+    std::error_code ec;
+    bool exists = fs::exists(currentRun->saveDir() / e["file"].get<std::string>(), ec);
+    bool want = !e.contains("exists") || e["exists"].get<bool>();
+    if (exists == want) return {};
+    return e["file"].get<std::string>() + (want ? " in the save folder, got none" : " absent, got the file");
+}
+
+}  // namespace
+
+void registerCoreScenarioSteps() {
+    ScenarioSteps& t = scenarioSteps();
+    if (t.step("frames")) return;
+    addEngineScenarioSteps(t);
+    t.addStep("expect", expect);
+    t.addStep("restart", [](const Json&, Engine&, FieldContext&) { return currentRun->restart(); });
+    t.addExpect("log", expectLog);
+    t.addExpect("file", expectFile);
+}
+
+bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {
+    registerCoreScenarioSteps();
+    auto fail = [&](const std::string& why) {
+        out << "FAIL " << file.string() << ": " << why << "\n";
+        return false;
+    };
+    std::string error;
+    Json doc = readJsonFile(file, error);
+    if (!error.empty()) return fail(error);
+    if (!doc.is_object() || !doc.contains("steps")) return fail("a scenario is an object with \"steps\"");
+    TempDir save;
+    if (save.path().empty()) return fail("cannot make a temporary save folder");
+
+    Launch launch;
+    launch.saveDir = save.path();
+    launch.dataDir = dataDir_;
+    launch.echoLog = std::getenv("CURBSIDE_SCENARIO_LOG") != nullptr;
+    if (doc.contains("scene") && doc["scene"].is_string()) launch.scene = doc["scene"].get<std::string>();
+    if (doc.contains("seed") && doc["seed"].is_number_integer()) launch.seed = doc["seed"].get<std::uint32_t>();
+    if (doc.contains("fps") && doc["fps"].is_number() && doc["fps"].get<float>() > 0) launch.fps = doc["fps"].get<float>();
+    if (doc.contains("screen") && doc["screen"].is_array() && doc["screen"].size() == 2)
+        launch.screen = {doc["screen"][0].get<int>(), doc["screen"][1].get<int>()};
+    if (doc.contains("scenes")) {
+        const Json& scenes = doc["scenes"];
+        if (!scenes.is_object()) return fail("\"scenes\" must map scene names to files or scene objects");
+        fs::path base = file.parent_path();
+        for (auto& [name, value] : scenes.items())
+            if (!value.is_string() && !value.is_object()) return fail("scene '" + name + "' must be a file name or a scene object");
+        launch.addScenes = [scenes, base](SceneCatalog& catalog) {
+            for (auto& [name, value] : scenes.items()) {
+                if (value.is_string()) catalog.addFile(name, base / value.get<std::string>());
+                else catalog.addInline(name, value, base);
+            }
+        };
+    }
+    if (doc.contains("files")) {
+        if (auto problem = writeFiles(doc["files"], save.path()); !problem.empty()) return fail(problem);
+    }
+    if (doc.contains("prefs")) {
+        if (auto problem = writePrefs(doc["prefs"], save.path()); !problem.empty()) return fail(problem);
+    }
+
+    Run run(launcher_, launch);
+    if (auto problem = run.start(); !problem.empty()) return fail(problem);
+    currentRun = &run;
+    std::string problem = runSteps(run, doc["steps"]);
+    currentRun = nullptr;
+    if (!problem.empty()) {
+        if (!launch.echoLog) {
+            // The last lines of the game's log say most about why.
+            auto lines = run.allLog();
+            std::size_t from = lines.size() > 15 ? lines.size() - 15 : 0;
+            for (std::size_t i = from; i < lines.size(); ++i) out << "  log: " << lines[i] << "\n";
+        }
+        return fail(problem);
+    }
+    out << "PASS " << file.string() << "\n";
+    return true;
+}
+
+std::string compareValue(const Json& actual, const Json& e) {
+    auto show = [](const Json& j) { return j.dump(); };
+    if (e.contains("approx")) {
+        double tol = e.contains("tol") && e["tol"].is_number() ? e["tol"].get<double>() : 1e-4;
+        if (!actual.is_number()) return "about " + show(e["approx"]) + ", got " + show(actual);
+        double a = actual.get<double>(), want = e["approx"].get<double>();
+        if (std::abs(a - want) <= tol) return {};
+        return show(e["approx"]) + " +- " + std::to_string(tol) + ", got " + show(actual);
+    }
+    if (e.contains("gt") || e.contains("lt")) {
+        if (!actual.is_number()) return "a number, got " + show(actual);
+        double a = actual.get<double>();
+        if (e.contains("gt") && !(a > e["gt"].get<double>())) return "more than " + show(e["gt"]) + ", got " + show(actual);
+        if (e.contains("lt") && !(a < e["lt"].get<double>())) return "less than " + show(e["lt"]) + ", got " + show(actual);
+        return {};
+    }
+    if (!e.contains("equals")) return "an expectation with equals, approx, gt or lt";
+    const Json& want = e["equals"];
+    bool same = actual == want;
+    if (!same && actual.is_number() && want.is_number()) same = std::abs(actual.get<double>() - want.get<double>()) < 1e-9;
+    return same ? "" : show(want) + ", got " + show(actual);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// ScenarioRunner: runs scenario files (integration tests and acceptance checks) headless in
+// a fresh temporary save folder, step by step, and prints PASS <file> or
+// FAIL <file>: step <i> (<kind>): <what was expected>, got <what>.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/reflect.h"
+
+namespace engine {
+
+class Engine;
+class SceneCatalog;
+
+// What a launch needs; the app turns it into a ready engine (types registered, systems
+// installed, prefs opened in saveDir, the scene opened).
+struct Launch {
+    std::filesystem::path saveDir;
+    std::filesystem::path dataDir;
+    std::string scene;                      // empty: the build's first scene
+    std::function<void(SceneCatalog&)> addScenes;   // the scenario's own scenes
+    std::uint32_t seed = 1;
+    float fps = 60;
+    glm::ivec2 screen{1280, 720};
+    bool headless = true;
+    bool echoLog = true;
+};
+// Null when the engine could not start (the reason is in `error`).
+using Launcher = std::function<std::unique_ptr<Engine>(const Launch& launch, std::string& error)>;
+
+class ScenarioRunner {
+public:
+    ScenarioRunner(Launcher launcher, std::filesystem::path dataDir)
+        : launcher_(std::move(launcher)), dataDir_(std::move(dataDir)) {}
+    // Runs one file; prints its PASS/FAIL line to `out`. True when it passed.
+    bool run(const std::filesystem::path& file, std::ostream& out);
+
+private:
+    Launcher launcher_;
+    std::filesystem::path dataDir_;
+};
+
+// Registers the engine-core step and expectation kinds (frames, advance, key, call, set,
+// load, random, restart; text, active, visible, pref, field, log, exists, scene, timeScale,
+// file, position, scale). Called by the runner; idempotent.
+void registerCoreScenarioSteps();
+
+// Compares a number or value with an expectation's equals / approx+tol / gt / lt. Empty
+// when it holds, else "<expected>, got <actual>".
+std::string compareValue(const Json& actual, const Json& expectation);
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/core/scene_catalog.h"
+
+#include <fstream>
+
+#include "engine/core/scene_loader.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+bool SceneCatalog::loadIndex(std::string& error) {
+    fs::path index = dataDir_ / "scenes" / "index.json";
+    std::string readError;
+    Json doc = readJsonFile(index, readError);
+    if (!readError.empty()) {
+        error = readError;
+        return false;
+    }
+    // Key order matters (the first scene opens at launch): read the text again ordered.
+    std::ifstream in(index);
+    nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (!ordered.is_object() || ordered.empty()) {
+        error = index.string() + ": expected an object of scene name -> file";
+        return false;
+    }
+    for (auto& [name, file] : ordered.items()) {
+        if (!file.is_string()) {
+            error = index.string() + ": " + name + ": expected a file name";
+            return false;
+        }
+        fs::path path = index.parent_path() / file.get<std::string>();
+        std::error_code ec;
+        if (!fs::exists(path, ec)) path = dataDir_ / file.get<std::string>();
+        addFile(name, path);
+        if (first_.empty()) first_ = name;
+    }
+    return true;
+}
+
+void SceneCatalog::addFile(const std::string& name, const fs::path& file) { entries_[name] = Entry{file, nullptr, file.parent_path()}; }
+
+void SceneCatalog::addInline(const std::string& name, Json doc, const fs::path& baseDir) {
+    entries_[name] = Entry{{}, std::move(doc), baseDir};
+}
+
+std::unique_ptr<Scene> SceneCatalog::build(Engine& engine, const std::string& name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) {
+        engine.log().write("Scene '" + name + "' is not in the build");
+        return nullptr;
+    }
+    SceneLoader loader(engine, dataDir_);
+    std::vector<std::string> errors;
+    const Entry& e = it->second;
+    auto scene = e.file.empty() ? loader.loadJson(e.doc, "scene '" + name + "'", e.baseDir, errors)
+                                : loader.loadFile(e.file, errors);
+    for (const std::string& line : errors) engine.log().write(line);
+    if (scene) scene->setName(name);   // the build's name for it, whatever the file says
+    return scene;
+}
+
+}  // namespace engine
