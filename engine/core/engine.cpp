@@ -32,6 +32,11 @@ Engine::~Engine() {
     asyncBuilt_.reset();
 }
 
+void Engine::openAddress(const std::string& address) {
+    log_.write("Open address: " + address);
+    if (addressOpener_) addressOpener_(address);
+}
+
 void Engine::setSceneSource(std::unique_ptr<SceneSource> source) { source_ = std::move(source); }
 
 bool Engine::openScene(const std::string& name) {

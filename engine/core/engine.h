@@ -64,6 +64,8 @@ public:
         float frameLength = 1.0f / 60.0f;   // headless frames
         std::uint32_t seed = 1;
         glm::ivec2 screen{1280, 720};
+        std::string saveDir = ".";   // where the game's files live
+        std::string dataDir = "assets";
     };
     explicit Engine(Options options);
     Engine() : Engine(Options{}) {}
@@ -83,6 +85,16 @@ public:
     Input& input() { return input_; }
     Prefs& prefs() { return *prefs_; }
     void setPrefs(std::unique_ptr<Prefs> prefs) { prefs_ = std::move(prefs); }
+
+    const std::string& saveDir() const { return options_.saveDir; }
+    const std::string& dataDir() const { return options_.dataDir; }
+
+    // Quitting the application: the main loop ends after this frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Opening an address (store page, web link): logged, then handed to the platform.
+    void openAddress(const std::string& address);
+    void setAddressOpener(std::function<void(const std::string&)> opener) { addressOpener_ = std::move(opener); }
 
     // Systems, one per type; found by type.
     template <class T>
@@ -167,6 +179,8 @@ private:
     std::uint64_t structureVersion_ = 0;
     double fixedAccumulator_ = 0;
     bool loading_ = false;
+    bool quitRequested_ = false;
+    std::function<void(const std::string&)> addressOpener_;
 };
 
 // Where scenes come from: builds a scene by name (the build's scene list, scenario files).

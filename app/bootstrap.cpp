@@ -1,0 +1,55 @@
+#include "app/bootstrap.h"
+
+#include "engine/core/scene_catalog.h"
+#include "engine/core/sqlite_prefs.h"
+#include "engine/platform/paths.h"
+#include "game/game_module.h"
+
+namespace curbside {
+
+void registerAllTypes() { game::registerGameTypes(); }
+
+std::unique_ptr<engine::Engine> launchEngine(const engine::Launch& launch, std::string& error,
+                                             const std::function<void(engine::Engine&)>& beforeOpen) {
+    engine::Engine::Options options;
+    options.headless = launch.headless;
+    options.frameLength = 1.0f / launch.fps;
+    options.seed = launch.seed;
+    options.screen = launch.screen;
+    options.saveDir = launch.saveDir.string();
+    options.dataDir = launch.dataDir.string();
+    auto engine = std::make_unique<engine::Engine>(options);
+    engine->log().setEcho(launch.echoLog);
+
+    std::string dirError;
+    if (engine::ensureDir(launch.saveDir, dirError))
+        engine->setPrefs(engine::SqlitePrefs::openOrMemory((launch.saveDir / "prefs.sqlite3").string(), engine->log()));
+    else
+        engine->log().write(dirError + "; settings are kept for this run only");
+
+    auto catalog = std::make_unique<engine::SceneCatalog>(launch.dataDir);
+    std::string indexError;
+    bool haveIndex = catalog->loadIndex(indexError);
+    if (launch.addScenes) launch.addScenes(*catalog);
+    std::string first = launch.scene.empty() ? catalog->firstScene() : launch.scene;
+    if (!haveIndex && !catalog->has(first)) {
+        error = indexError;
+        return nullptr;
+    }
+    engine::SceneCatalog& scenes = *catalog;
+    engine->setSceneSource(std::move(catalog));
+    game::installGame(*engine);
+    if (beforeOpen) beforeOpen(*engine);
+    if (first.empty() || !scenes.has(first)) {
+        error = "no scene '" + first + "' in the build";
+        return nullptr;
+    }
+    if (!engine->openScene(first)) {
+        const auto& lines = engine->log().lines();
+        error = "the startup scene '" + first + "' did not load" + (lines.empty() ? "" : ": " + lines.back());
+        return nullptr;
+    }
+    return engine;
+}
+
+}  // namespace curbside

@@ -1,0 +1,95 @@
+#include "app/command_line.h"
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+namespace curbside {
+
+namespace {
+
+// "1280x720" -> {1280, 720}; both sides 16..16384.
+std::string parseSize(const std::string& text, glm::ivec2& out) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return "a size is WIDTHxHEIGHT, got '" + text + "'";
+    try {
+        std::size_t usedW = 0, usedH = 0;
+        int w = std::stoi(text.substr(0, x), &usedW);
+        int h = std::stoi(text.substr(x + 1), &usedH);
+        if (usedW != x || usedH != text.size() - x - 1 || w < 16 || h < 16 || w > 16384 || h > 16384)
+            return "a size is WIDTHxHEIGHT between 16 and 16384, got '" + text + "'";
+        out = {w, h};
+        return {};
+    } catch (const std::exception&) {
+        return "a size is WIDTHxHEIGHT, got '" + text + "'";
+    }
+}
+
+std::string validate(const CommandLine& c) {
+    if (c.level && *c.level != "all") {
+        try {
+            std::size_t used = 0;
+            int n = std::stoi(*c.level, &used);
+            if (used != c.level->size() || n < 1) return "--level takes a level number from 1 (or 'all'), got '" + *c.level + "'";
+        } catch (const std::exception&) {
+            return "--level takes a level number from 1 (or 'all'), got '" + *c.level + "'";
+        }
+    }
+    if (c.level && *c.level == "all" && !c.autopilot) return "--level all needs --autopilot";
+    if (c.vehicle && *c.vehicle < 1) return "--vehicle takes a vehicle number from 1";
+    if (c.scene && c.sceneFile) return "--scene and --scene-file cannot be used together";
+    if (c.frames && *c.frames < 0) return "--frames takes a number of frames from 0";
+    if (c.fps <= 0 || c.fps > 1000) return "--fps takes frames per second between 1 and 1000";
+    if (c.scenarioMode && c.scenarios.empty()) return "scenario needs at least one file";
+    return {};
+}
+
+}  // namespace
+
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode) {
+    CommandLine c;
+    CLI::App app{"Curbside: a 3D car-parking game"};
+    app.set_help_flag("-h,--help", "Print this help and exit");
+    std::string size, window;
+    app.add_flag("--headless", c.headless, "Run without a window or GPU");
+    app.add_option("--frames", c.frames, "Run this many frames, then exit");
+    app.add_option("--data", c.dataDir, "Asset folder (default: assets/ of the build)");
+    app.add_option("--save-dir", c.saveDir, "Save folder (default: $CURBSIDE_SAVE_DIR, $XDG_DATA_HOME/curbside)");
+    app.add_option("--seed", c.seed, "Random seed");
+    app.add_option("--fps", c.fps, "Frame rate of headless runs");
+    app.add_option("--scene", c.scene, "Open this scene of the build instead of the first");
+    app.add_option("--scene-file", c.sceneFile, "Open this scene file instead of the first scene");
+    app.add_option("--level", c.level, "Level number to play (or 'all' with --autopilot)");
+    app.add_option("--vehicle", c.vehicle, "Vehicle number to drive");
+    app.add_flag("--autopilot", c.autopilot, "Drive the level along its solution path");
+    app.add_option("--screenshot", c.screenshot, "Render offscreen after --frames frames and write this PNG");
+    app.add_option("--size", size, "Screenshot size WIDTHxHEIGHT (default 1280x720)");
+    app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");
+    app.add_flag("--fullscreen", c.fullscreen, "Start full screen");
+    CLI::App* scenario = app.add_subcommand("scenario", "Run scenario files headless; a PASS/FAIL line per file");
+    scenario->add_option("files", c.scenarios, "Scenario files")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "curbside: " << e.what() << "\n" << app.help();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    c.scenarioMode = scenario->parsed();
+    std::string problem = validate(c);
+    if (problem.empty() && !size.empty()) problem = parseSize(size, c.size);
+    if (problem.empty() && !window.empty()) problem = parseSize(window, c.window);
+    if (!problem.empty()) {
+        std::cerr << "curbside: " << problem << "\n" << app.help();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return c;
+}
+
+}  // namespace curbside

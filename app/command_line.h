@@ -1,0 +1,37 @@
+// The curbside command line: play, a level straight away, headless runs, screenshots,
+// scenarios and the autopilot.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace curbside {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> saveDir;
+    std::uint32_t seed = 1;
+    float fps = 60;
+    std::optional<std::string> scene;
+    std::optional<std::string> sceneFile;
+    std::optional<std::string> level;    // a number, or "all" with the autopilot
+    std::optional<int> vehicle;
+    bool autopilot = false;
+    std::optional<std::string> screenshot;
+    glm::ivec2 size{1280, 720};          // screenshot size
+    glm::ivec2 window{1280, 720};
+    bool fullscreen = false;
+    bool scenarioMode = false;
+    std::vector<std::string> scenarios;
+};
+
+// The parsed command line, or nothing: then `exitCode` says how to leave (0 after --help,
+// 2 after bad input, which printed one clear line and the usage).
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode);
+
+}  // namespace curbside

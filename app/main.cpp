@@ -1,0 +1,75 @@
+// curbside: the game's executable. See README.md for the commands.
+#include <iostream>
+
+#include "app/bootstrap.h"
+#include "app/command_line.h"
+#include "engine/core/scene_catalog.h"
+#include "engine/core/scene_loader.h"
+#include "engine/platform/paths.h"
+
+namespace {
+
+using curbside::CommandLine;
+
+// Frames of a headless run that names none.
+constexpr int kDefaultHeadlessFrames = 600;
+
+int runScenarios(const CommandLine& c, const std::filesystem::path& dataDir) {
+    engine::ScenarioRunner runner(
+        [](const engine::Launch& launch, std::string& error) { return curbside::launchEngine(launch, error); }, dataDir);
+    bool allPassed = true;
+    for (const std::string& file : c.scenarios) allPassed = runner.run(file, std::cout) && allPassed;
+    return allPassed ? 0 : 1;
+}
+
+// The name a scene file gives itself: reloading that name must find the same file.
+std::string sceneFileName(const std::string& file) {
+    std::string error;
+    engine::Json doc = engine::readJsonFile(file, error);
+    if (doc.is_object() && doc.contains("name") && doc["name"].is_string()) return doc["name"].get<std::string>();
+    return file;
+}
+
+void applyChoices(const CommandLine& c, engine::Engine& engine) {
+    if (c.level && *c.level != "all") engine.prefs().setInt("Level", std::stoi(*c.level));
+    if (c.vehicle) engine.prefs().setInt("Vehicle", *c.vehicle);
+}
+
+int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
+    engine::Launch launch;
+    launch.dataDir = dataDir;
+    launch.saveDir = engine::resolveSaveDir(c.saveDir);
+    launch.seed = c.seed;
+    launch.fps = c.fps;
+    launch.screen = c.screenshot ? c.size : c.window;
+    launch.headless = true;
+    if (c.scene) launch.scene = *c.scene;
+    if (c.sceneFile) {
+        std::string file = *c.sceneFile;
+        launch.scene = sceneFileName(file);
+        launch.addScenes = [file, name = launch.scene](engine::SceneCatalog& catalog) { catalog.addFile(name, file); };
+    }
+    std::string error;
+    auto engine = curbside::launchEngine(launch, error, [&](engine::Engine& e) { applyChoices(c, e); });
+    if (!engine) {
+        std::cerr << "curbside: " << error << "\n";
+        return 2;
+    }
+    if (!c.headless)
+        std::cout << "curbside: the window is not built yet; running '" << engine->scene().name() << "' headless\n";
+    int frames = c.frames.value_or(kDefaultHeadlessFrames);
+    for (int i = 0; i < frames && !engine->quitRequested(); ++i) engine->frame();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto commandLine = curbside::parseCommandLine(argc, argv, exitCode);
+    if (!commandLine) return exitCode;
+    curbside::registerAllTypes();
+    std::filesystem::path dataDir = engine::resolveDataDir(commandLine->dataDir, argv[0]);
+    if (commandLine->scenarioMode) return runScenarios(*commandLine, dataDir);
+    return runGame(*commandLine, dataDir);
+}
