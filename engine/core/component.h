@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/core/ref.h"
+#include "engine/core/reflect.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 

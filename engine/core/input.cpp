@@ -53,6 +53,8 @@ void Input::beginFrame() {
     queuedKeys_.clear();
     pointers_ = std::move(queuedPointers_);
     queuedPointers_.clear();
+    text_ = std::move(queuedText_);
+    queuedText_.clear();
 }
 
 DriveAxes Input::driveAxes() const {

@@ -53,6 +53,8 @@ public:
     void queueKey(std::string_view name, bool down);    // delivered in the next input step
     void queuePointer(const PointerEvent& event);
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }   // this frame
+    void queueText(std::string_view utf8) { queuedText_ += utf8; }   // typed text, next input step
+    const std::string& textInput() const { return text_; }           // typed this frame, UTF-8
 
     // A fixed driving input (scenarios); when absent the keyboard axes are used.
     void setDriveOverride(std::optional<DriveAxes> axes) { driveOverride_ = axes; }
@@ -71,6 +73,7 @@ private:
     std::set<std::string, std::less<>> held_, down_, up_;
     std::vector<std::pair<std::string, bool>> queuedKeys_;
     std::vector<PointerEvent> queuedPointers_, pointers_;
+    std::string queuedText_, text_;
     std::optional<DriveAxes> driveOverride_;
     glm::vec3 acceleration_{0, -1, 0};
     GamepadState gamepad_;
