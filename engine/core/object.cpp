@@ -35,9 +35,10 @@ Object& Object::addChild(std::string childName) {
 void Object::adoptChild(std::unique_ptr<Object> child, int index) {
     child->parent_ = this;
     child->attachToScene(scene_);
+    Object& adopted = *child;
     auto at = index < 0 || index > static_cast<int>(children_.size()) ? children_.end() : children_.begin() + index;
     children_.insert(at, std::move(child));
-    engine_.structureChanged();
+    engine_.activeChanged(adopted);
 }
 
 std::unique_ptr<Object> Object::detachChild(Object& child) {

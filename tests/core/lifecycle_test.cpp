@@ -77,6 +77,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     engine.frame();
     EXPECT_FALSE(ref.alive());
     EXPECT_EQ(engine.find("Doomed"), nullptr);
+    ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back(), "kid.onDestroy");
 }
 
