@@ -1,11 +1,23 @@
 #include "game/game_module.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/reflect.h"
+#include "game/ads/ads_types.h"
+#include "game/garage/garage_types.h"
+#include "game/level_objects/level_objects_types.h"
+#include "game/menus/menus_types.h"
+#include "game/play/play_types.h"
+#include "game/widgets/widgets_types.h"
 
 namespace game {
 
-void registerGameTypes() {}
+void registerGameTypes() {
+    registerWidgetsTypes();
+    registerMenusTypes();
+    registerPlayTypes();
+    registerLevelObjectsTypes();
+    registerGarageTypes();
+    registerAdsTypes();
+}
 
 void installGame(engine::Engine&) {}
 
