@@ -146,3 +146,22 @@ TEST_F(LifecycleTest, MissingReferenceIsReportedOncePerBehaviour) {
     EXPECT_EQ(engine.log().count("Recorder.parkingProgessBar is not set on 'Holder'"), 1u);
 }
 }  // namespace
+
+namespace {
+TEST_F(LifecycleTest, WorldTransformFollowsTheHierarchyAndLookAt) {
+    Object& car = engine.scene().createObject("Car");
+    car.transform().setLocalPosition({0, 0, 10});
+    car.transform().setLocalEulerAngles({0, 90, 0});
+    Object& nose = car.addChild("Nose");
+    nose.transform().setLocalPosition({0, 0, 2});
+    EXPECT_NEAR(glm::distance(nose.transform().position(), glm::vec3(2, 0, 10)), 0, 1e-5);
+    car.transform().setLocalPosition({0, 0, 0});
+    EXPECT_NEAR(glm::distance(nose.transform().position(), glm::vec3(2, 0, 0)), 0, 1e-5) << "the cached world moves too";
+    Object& cam = engine.scene().createObject("Cam");
+    cam.transform().setLocalPosition({0, 5, -5});
+    cam.transform().lookAt({0, 0, 0});
+    glm::vec3 f = cam.transform().forward();
+    EXPECT_NEAR(glm::distance(f, glm::normalize(glm::vec3(0, -5, 5))), 0, 1e-5);
+    EXPECT_GT(cam.transform().up().y, 0);
+}
+}  // namespace

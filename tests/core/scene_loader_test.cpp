@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/event.h"
+#include "engine/core/scene_catalog.h"
+#include "engine/core/scene_loader.h"
+#include "recorder.h"
+
+namespace {
+using namespace engine;
+namespace fs = std::filesystem;
+using testing_support::Recorder;
+
+enum class Mode { Easy, Hard };
+constexpr EnumName kModeNames[] = {{"Easy", 0}, {"Hard", 1}};
+std::span<const EnumName> enumNames(Mode) { return kModeNames; }
+
+class Holder : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Holder";
+    int count = 0;
+    float speed = 0;
+    std::string title;
+    Mode mode = Mode::Easy;
+    glm::vec4 tint{1};
+    ComponentRef<Recorder> target;
+    ObjectRef marker;
+    std::vector<ObjectRef> Levels;
+    Event onClick;
+    static void reflect(Reflect<Holder>& r) {
+        r.field("count", &Holder::count)
+            .field("speed", &Holder::speed)
+            .field("title", &Holder::title)
+            .field("mode", &Holder::mode)
+            .field("tint", &Holder::tint)
+            .field("target", &Holder::target)
+            .field("marker", &Holder::marker)
+            .field("Levels", &Holder::Levels)
+            .field("onClick", &Holder::onClick);
+    }
+};
+
+// A folder of scene files for one test, removed afterwards.
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registry().add<Recorder>();
+        registry().add<Holder>();
+        engine.log().setEcho(false);
+        dir = fs::temp_directory_path() / ("curbside-scenes-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir / "prefabs");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    std::unique_ptr<Scene> load(const std::string& text) {
+        write("scene.json", text);
+        errors.clear();
+        return SceneLoader(engine, dir).loadFile(dir / "scene.json", errors);
+    }
+    Engine engine;
+    fs::path dir;
+    std::vector<std::string> errors;
+};
+
+TEST_F(SceneLoaderTest, BuildsObjectsFieldsAndForwardReferences) {
+    auto scene = load(R"({ "name": "Game Play", "objects": [
+        { "name": "Manager", "tag": "Player", "transform": { "position": [1,2,3], "rotation": [0,90,0], "scale": [2,2,2] },
+          "components": [ { "type": "Holder", "count": 4, "speed": 2.5, "title": "Hi", "mode": "Hard", "tint": [1,0,0],
+                            "target": "@Levels/Level 2#Recorder", "marker": "@Levels/Level 1",
+                            "Levels": ["@Levels/Level 1", "@Levels/Level 2"],
+                            "onClick": [ { "target": "@Levels/Level 2#Recorder", "op": "Ping" } ] } ] },
+        { "name": "Levels", "children": [ { "name": "Level 1", "active": false },
+                                          { "name": "Level 2", "components": [ { "type": "Recorder", "label": "two" } ] } ] } ] })");
+    ASSERT_TRUE(scene) << (errors.empty() ? "" : errors.front());
+    EXPECT_EQ(scene->name(), "Game Play");
+    Object* manager = scene->find("Manager");
+    ASSERT_TRUE(manager);
+    auto* h = manager->getComponent<Holder>();
+    EXPECT_EQ(h->count, 4);
+    EXPECT_EQ(h->mode, Mode::Hard);
+    EXPECT_EQ(h->tint, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(manager->tag(), "Player");
+    EXPECT_NEAR(manager->transform().forward().x, 1, 1e-5);
+    EXPECT_EQ(h->target.get(), scene->find("Levels/Level 2")->getComponent<Recorder>());
+    EXPECT_EQ(h->Levels.size(), 2u);
+    EXPECT_EQ(h->Levels[0].get(), scene->find("Levels/Level 1"));
+    EXPECT_FALSE(scene->find("Levels/Level 1")->activeSelf());
+    engine.openScene(std::move(scene));
+    testing_support::Journal journal;
+    h->target->journal = &journal;
+    h->onClick.invoke();
+    EXPECT_EQ(journal, (testing_support::Journal{"two.Ping"}));
+    h->target->journal = nullptr;
+}
+
+TEST_F(SceneLoaderTest, PrefabsTakeOverridesAndRelativeReferences) {
+    write("prefabs/bay.json", R"({ "name": "Bay", "components": [ { "type": "Holder", "count": 1, "marker": "@./Marker" } ],
+                                   "children": [ { "name": "Marker", "components": [ { "type": "Recorder", "label": "m" } ] } ] })");
+    write("level.json", R"({ "objects": [ { "name": "From Include" } ] })");
+    auto scene = load(R"({ "name": "S", "objects": [
+        { "prefab": "prefabs/bay.json", "name": "Bay A", "override": { "Holder": { "count": 7 }, "Marker": { "Recorder": { "label": "a" } } } },
+        { "prefab": "prefabs/bay.json", "name": "Bay B", "transform": { "position": [5,0,0] } },
+        { "include": "level.json" } ] })");
+    ASSERT_TRUE(scene) << (errors.empty() ? "" : errors.front());
+    auto* a = scene->find("Bay A")->getComponent<Holder>();
+    auto* b = scene->find("Bay B")->getComponent<Holder>();
+    EXPECT_EQ(a->count, 7);
+    EXPECT_EQ(b->count, 1);
+    EXPECT_EQ(a->marker.get(), scene->find("Bay A/Marker"));
+    EXPECT_EQ(b->marker.get(), scene->find("Bay B/Marker"));
+    EXPECT_EQ(scene->find("Bay A/Marker")->getComponent<Recorder>()->label, "a");
+    EXPECT_EQ(scene->find("Bay B")->transform().position().x, 5);
+    EXPECT_TRUE(scene->find("From Include"));
+}
+
+struct BadCase {
+    const char* what;
+    const char* scene;
+    const char* expected;   // the one line names file and JSON path
+};
+
+TEST_F(SceneLoaderTest, BadScenesFailWithOneLineNamingFileAndPath) {
+    write("prefabs/loop.json", R"({ "name": "Loop", "children": [ { "prefab": "prefabs/loop.json" } ] })");
+    const BadCase cases[] = {
+        {"invalid JSON", R"({ "name": "S", "objects": [ )", "scene.json: not valid JSON"},
+        {"not a scene", R"([1, 2])", "a scene file is an object"},
+        {"unknown type", R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+         "scene.json: objects[0].components[0]: unknown component type 'Nope'"},
+        {"unknown field", R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "bogus": 1 } ] } ] })",
+         "scene.json: objects[0].components[0] (Holder).bogus: unknown field 'bogus'"},
+        {"wrong value type", R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "count": "four" } ] } ] })",
+         "scene.json: objects[0].components[0] (Holder).count: expected a whole number, got a string"},
+        {"bad enumeration", R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "mode": "Medium" } ] } ] })",
+         "scene.json: objects[0].components[0] (Holder).mode: expected one of Easy, Hard"},
+        {"dangling reference", R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "marker": "@Bay/Marker" } ] } ] })",
+         "scene.json: objects[0].components[0] (Holder).marker: no object at '@Bay/Marker'"},
+        {"reference to the wrong type", R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "target": "@A" } ] } ] })",
+         "scene.json: objects[0].components[0] (Holder).target: no Recorder component at '@A'"},
+        {"missing include", R"({ "objects": [ { "include": "levels/level_99.json" } ] })",
+         "scene.json: objects[0].include: no file 'levels/level_99.json'"},
+        {"prefab cycle", R"({ "objects": [ { "prefab": "prefabs/loop.json" } ] })", "includes itself"},
+        {"unknown operation", R"({ "objects": [ { "name": "A", "components": [ { "type": "Recorder" }, { "type": "Holder", "onClick": [ { "target": "@A#Recorder", "op": "Fly" } ] } ] } ] })",
+         "(Holder).onClick: no operation 'Fly' on Recorder"},
+        {"bad transform", R"({ "objects": [ { "name": "A", "transform": { "position": [1, 2] } } ] })",
+         "scene.json: objects[0].transform.position: expected [x,y,z]"},
+        {"unknown object key", R"({ "objects": [ { "name": "A", "colour": 1 } ] })", "scene.json: objects[0]: unknown key 'colour'"},
+    };
+    for (const BadCase& c : cases) {
+        auto scene = load(c.scene);
+        EXPECT_FALSE(scene) << c.what;
+        ASSERT_FALSE(errors.empty()) << c.what;
+        bool named = false;
+        for (const auto& line : errors) named = named || line.find(c.expected) != std::string::npos;
+        EXPECT_TRUE(named) << c.what << ": got " << errors.front();
+        for (const auto& line : errors) EXPECT_EQ(line.find('\n'), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(SceneLoaderTest, CatalogOpensScenesByNameInIndexOrder) {
+    fs::create_directories(dir / "scenes");
+    write("scenes/index.json", R"({ "Splash": "splash.json", "Game Play": "play.json" })");
+    write("scenes/splash.json", R"({ "name": "Splash", "objects": [ { "name": "Logo" } ] })");
+    write("scenes/play.json", R"({ "name": "Something Else", "objects": [ { "name": "Road" } ] })");
+    auto catalog = std::make_unique<SceneCatalog>(dir);
+    std::string error;
+    ASSERT_TRUE(catalog->loadIndex(error)) << error;
+    EXPECT_EQ(catalog->firstScene(), "Splash");
+    engine.setSceneSource(std::move(catalog));
+    ASSERT_TRUE(engine.openScene("Game Play"));
+    EXPECT_EQ(engine.scene().name(), "Game Play");
+    EXPECT_TRUE(engine.find("Road"));
+    EXPECT_FALSE(engine.openScene("Nowhere"));
+    EXPECT_EQ(engine.scene().name(), "Game Play") << "a failed load keeps the open scene";
+}
+
+TEST_F(SceneLoaderTest, ProblemsInAPrefabNameThePrefabFile) {
+    write("prefabs/cone.json", R"({ "name": "Cone", "components": [ { "type": "Holder", "speed": true } ] })");
+    auto scene = load(R"({ "objects": [ { "prefab": "prefabs/cone.json" } ] })");
+    ASSERT_FALSE(scene);
+    EXPECT_NE(errors.front().find("cone.json: (top).components[0] (Holder).speed"), std::string::npos) << errors.front();
+}
+}  // namespace
