@@ -1,0 +1,11 @@
+// The audio module: registers its component types and adds its system.
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+void registerAudioTypes();          // AudioSource, AudioListener
+void installAudio(Engine& engine);  // the AudioSystem (device unless headless)
+
+}  // namespace engine

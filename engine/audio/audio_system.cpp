@@ -1,0 +1,21 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/audio/audio_output.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(Engine& engine) {
+    if (!engine.headless()) engine.global<AudioOutput>().openDevice(engine.log());
+}
+
+void AudioSystem::animate(Engine& engine) {
+    AudioOutput& out = engine.global<AudioOutput>();
+    if (out.deviceOpen()) return;
+    owed_ += engine.time().unscaledDeltaTime * kMixRate;
+    auto frames = static_cast<std::size_t>(owed_);
+    owed_ -= static_cast<double>(frames);
+    scratch_.resize(frames * 2);
+    out.mixer().mix(scratch_.data(), frames);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/audio/clip_library.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/paths.h"
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path executablePath() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe;
+}
+
+// Converts decoded WAV data to interleaved stereo float at the mixer's rate.
+std::shared_ptr<ClipSamples> convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 bytes, std::string& error) {
+    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, kMixRate);
+    if (!stream) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    auto clip = std::make_shared<ClipSamples>();
+    if (SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+        clip->samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
+        int got = SDL_AudioStreamGet(stream, clip->samples.data(), static_cast<int>(clip->samples.size() * sizeof(float)));
+        clip->samples.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(float) : 0);
+        clip->samples.resize(clip->samples.size() / 2 * 2);
+    } else {
+        error = SDL_GetError();
+        clip.reset();
+    }
+    SDL_FreeAudioStream(stream);
+    return clip;
+}
+
+}  // namespace
+
+ClipLibrary::ClipLibrary() : assetDir_(resolveDataDir(std::nullopt, executablePath())) {}
+
+std::filesystem::path ClipLibrary::pathOf(const std::string& name) const {
+    std::filesystem::path relative(name);
+    if (!relative.has_extension()) relative = std::filesystem::path("sounds") / (name + ".wav");
+    return assetDir_ / relative;
+}
+
+std::shared_ptr<const ClipSamples> ClipLibrary::get(const std::string& name, Log& log) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    std::string error;
+    std::shared_ptr<const ClipSamples> clip = loadWav(pathOf(name), error);
+    if (!clip) log.write("Sound '" + name + "' cannot be played: " + error);
+    clips_[name] = clip;   // also a failure, so it is reported once
+    return clip;
+}
+
+std::shared_ptr<const ClipSamples> loadWav(const std::filesystem::path& file, std::string& error) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+        error = file.string() + ": " + SDL_GetError();
+        return nullptr;
+    }
+    std::shared_ptr<ClipSamples> clip = convert(spec, data, bytes, error);
+    SDL_FreeWAV(data);
+    if (clip && clip->frames() == 0) {
+        error = file.string() + ": no samples";
+        return nullptr;
+    }
+    if (!clip) error = file.string() + ": " + error;
+    return clip;
+}
+
+}  // namespace engine

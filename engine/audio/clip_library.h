@@ -1,0 +1,32 @@
+// ClipLibrary: loads WAV assets into the mixer's format (44.1 kHz stereo float) and keeps
+// them by name. A sound that cannot be loaded is reported once and plays as nothing.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/mixer.h"
+
+namespace engine {
+
+class Log;
+
+class ClipLibrary {
+public:
+    ClipLibrary();   // assets found the usual way (see engine/platform/paths.h)
+    void setAssetDir(std::filesystem::path dir) { assetDir_ = std::move(dir); }
+    const std::filesystem::path& assetDir() const { return assetDir_; }
+
+    std::shared_ptr<const ClipSamples> get(const std::string& name, Log& log);   // null: none
+    std::filesystem::path pathOf(const std::string& name) const;
+
+private:
+    std::filesystem::path assetDir_;
+    std::map<std::string, std::shared_ptr<const ClipSamples>, std::less<>> clips_;
+};
+
+// Decodes a WAV file to the mixer's format; null with `error` set when it cannot.
+std::shared_ptr<const ClipSamples> loadWav(const std::filesystem::path& file, std::string& error);
+
+}  // namespace engine

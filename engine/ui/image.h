@@ -1,0 +1,29 @@
+// Image: a sprite (or, without one, a plain rectangle) tinted by color and filling its
+// rectangle. fillAmount (0..1) shows part of it: horizontal fills from the left, vertical
+// from the bottom, radial sweeps from the top, clockwise unless fillClockwise is false.
+#pragma once
+#include <span>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+std::span<const EnumName> enumNames(FillMethod);
+
+class Image : public Graphic {
+public:
+    static constexpr const char* kTypeName = "Image";
+
+    Sprite sprite;
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool fillClockwise = true;
+
+    float clampedFill() const;   // fillAmount within 0..1
+
+    static void reflect(Reflect<Image>& r);
+};
+
+}  // namespace engine

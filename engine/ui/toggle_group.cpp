@@ -1,0 +1,38 @@
+#include "engine/ui/toggle_group.h"
+
+#include <algorithm>
+
+#include "engine/ui/toggle.h"
+
+namespace engine {
+
+bool ToggleGroup::anyTogglesOn() const {
+    return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& t) { return t && t->isOn(); });
+}
+
+void ToggleGroup::join(Toggle& toggle) {
+    leave(toggle);
+    toggles_.emplace_back(&toggle);
+}
+
+void ToggleGroup::leave(Toggle& toggle) {
+    std::erase_if(toggles_, [&](const Ref<Toggle>& t) { return !t || t.get() == &toggle; });
+}
+
+void ToggleGroup::turnedOn(Toggle& toggle) {
+    auto members = toggles_;   // turning one off may run code that changes the group
+    for (const Ref<Toggle>& t : members)
+        if (t && t.get() != &toggle) t->setIsOn(false);
+}
+
+void ToggleGroup::start() {
+    Toggle* firstOn = nullptr;
+    for (const Ref<Toggle>& t : toggles_)
+        if (t && t->isOn() && !firstOn) firstOn = t.get();
+    if (firstOn) turnedOn(*firstOn);
+    else if (!allowSwitchOff && !toggles_.empty() && toggles_.front()) toggles_.front()->setIsOn(true);
+}
+
+void ToggleGroup::reflect(Reflect<ToggleGroup>& r) { r.field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+
+}  // namespace engine

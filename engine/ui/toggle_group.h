@@ -1,0 +1,35 @@
+// ToggleGroup: makes its toggles exclusive: at most one is on. Unless allowSwitchOff, one
+// stays on: at start the first enabled toggle is turned on when none is, and when several
+// are on (scene data) only the first in scene order keeps on.
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/reflect.h"
+
+namespace engine {
+
+class Toggle;
+
+class ToggleGroup : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "ToggleGroup";
+
+    bool allowSwitchOff = false;
+
+    bool anyTogglesOn() const;
+    const std::vector<Ref<Toggle>>& toggles() const { return toggles_; }
+
+    // Called by the toggles.
+    void join(Toggle& toggle);
+    void leave(Toggle& toggle);
+    void turnedOn(Toggle& toggle);   // the others go off
+
+    void start() override;
+    static void reflect(Reflect<ToggleGroup>& r);
+
+private:
+    std::vector<Ref<Toggle>> toggles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+// The UI module: registers its component types and scenario steps, and adds its system.
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+void registerUiTypes();        // component types, the "click" and "pointer" scenario steps
+void installUi(Engine& engine);   // the UiSystem (layout, pointer routing, typing)
+
+}  // namespace engine

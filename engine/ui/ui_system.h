@@ -1,0 +1,24 @@
+// UiSystem: the UI's part in each frame. In the input step it lays out every canvas, routes
+// the frame's pointer events and feeds typed text to the focused input field. The renderer
+// calls layout() again before drawing, so it sees the rectangles as the frame left them.
+#pragma once
+#include "engine/core/engine.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+class UiSystem : public System {
+public:
+    void input(Engine& engine) override;
+    const UiLayout& layout(Engine& engine);            // a fresh layout pass
+    const UiLayout& lastLayout() const { return layout_; }
+    const PointerRouter& router() const { return router_; }
+
+private:
+    void typeIntoFocused(Engine& engine);
+    UiLayout layout_;
+    PointerRouter router_;
+};
+
+}  // namespace engine
