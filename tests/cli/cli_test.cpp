@@ -1,0 +1,108 @@
+// The curbside executable from the outside: exit codes and messages of whole runs.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome curbside(const std::string& args) {
+    std::string command = std::string(CURBSIDE_BINARY) + " " + args + " 2>&1";
+    Outcome run{-1, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("curbside-cli-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir / "save");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+    std::string saveDir() const { return "--save-dir " + (dir / "save").string(); }
+    fs::path dir;
+};
+
+struct BadArgs {
+    const char* args;
+    const char* message;
+};
+
+TEST_F(CliTest, BadCommandLinesPrintOneLineAndTheUsageAndExitTwo) {
+    const BadArgs cases[] = {
+        {"--level zero", "--level takes a level number"},
+        {"--level all", "--level all needs --autopilot"},
+        {"--vehicle 0", "--vehicle takes a vehicle number"},
+        {"--frames x", "curbside:"},
+        {"--size 12", "a size is WIDTHxHEIGHT"},
+        {"--size 100x", "a size is WIDTHxHEIGHT"},
+        {"--no-such-option", "curbside:"},
+        {"--scene A --scene-file b.json", "cannot be used together"},
+        {"scenario", "curbside:"},
+    };
+    for (const BadArgs& c : cases) {
+        Outcome run = curbside(std::string(c.args) + " " + saveDir());
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << ": " << run.output;
+        EXPECT_NE(run.output.find("Usage:"), std::string::npos) << c.args;
+    }
+}
+
+TEST_F(CliTest, ABadStartupSceneExitsTwoNamingFileAndPath) {
+    std::string bad = write("bad.json", R"({ "name": "Bad", "objects": [ { "name": "A", "components": [ { "type": "NoSuchType" } ] } ] })");
+    Outcome run = curbside("--headless --frames 1 --scene-file " + bad + " " + saveDir());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("objects[0].components[0]: unknown component type 'NoSuchType'"), std::string::npos) << run.output;
+    std::string broken = write("broken.json", "{ not json");
+    EXPECT_EQ(curbside("--headless --frames 1 --scene-file " + broken + " " + saveDir()).status, 2);
+}
+
+TEST_F(CliTest, HeadlessRunsOfEmptyAndLargeScenesExitZero) {
+    std::string empty = write("empty.json", R"({ "name": "Empty", "objects": [] })");
+    EXPECT_EQ(curbside("--headless --frames 600 --scene-file " + empty + " " + saveDir()).status, 0);
+    nlohmann::json objects = nlohmann::json::array();
+    for (int i = 0; i < 10000; ++i)
+        objects.push_back({{"name", "Box " + std::to_string(i)}, {"transform", {{"position", {i % 100, 0, i / 100}}}}});
+    std::string big = write("big.json", nlohmann::json{{"name", "Big"}, {"objects", objects}}.dump());
+    Outcome run = curbside("--headless --frames 600 --scene-file " + big + " " + saveDir());
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(CliTest, ScenarioCommandReportsEachFile) {
+    std::string pass = write("pass.json", R"({ "scene": "E", "scenes": { "E": { "name": "E", "objects": [] } },
+        "steps": [ { "frames": 1 }, { "expect": { "scene": "E" } } ] })");
+    std::string fail = write("fail.json", R"({ "scene": "E", "scenes": { "E": { "name": "E", "objects": [] } },
+        "steps": [ { "frames": 1 }, { "expect": { "exists": "Nothing" } } ] })");
+    std::string unknown = write("unknown.json", R"({ "scene": "E", "scenes": { "E": { "name": "E", "objects": [] } },
+        "steps": [ { "teleport": 1 } ] })");
+    Outcome run = curbside("scenario " + pass + " " + fail + " " + unknown + " " + (dir / "missing.json").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("PASS " + pass), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FAIL " + fail + ": step 1 (expect exists): 'Nothing', got nothing"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FAIL " + unknown + ": step 0: unknown step"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FAIL " + (dir / "missing.json").string()), std::string::npos) << run.output;
+}
+}  // namespace
