@@ -1,13 +1,28 @@
 #include "app/bootstrap.h"
 
+#include "engine/audio/audio_module.h"
 #include "engine/core/scene_catalog.h"
 #include "engine/core/sqlite_prefs.h"
 #include "engine/platform/paths.h"
+#include "engine/ui/ui_module.h"
 #include "game/game_module.h"
 
 namespace curbside {
 
-void registerAllTypes() { game::registerGameTypes(); }
+void registerAllTypes() {
+    engine::registerUiTypes();
+    engine::registerAudioTypes();
+    game::registerGameTypes();
+}
+
+namespace {
+// Systems in the order their hooks run within a frame step.
+void installSystems(engine::Engine& engine) {
+    engine::installUi(engine);
+    engine::installAudio(engine);
+    game::installGame(engine);
+}
+}  // namespace
 
 std::unique_ptr<engine::Engine> launchEngine(const engine::Launch& launch, std::string& error,
                                              const std::function<void(engine::Engine&)>& beforeOpen) {
@@ -38,7 +53,7 @@ std::unique_ptr<engine::Engine> launchEngine(const engine::Launch& launch, std::
     }
     engine::SceneCatalog& scenes = *catalog;
     engine->setSceneSource(std::move(catalog));
-    game::installGame(*engine);
+    installSystems(*engine);
     if (beforeOpen) beforeOpen(*engine);
     if (first.empty() || !scenes.has(first)) {
         error = "no scene '" + first + "' in the build";

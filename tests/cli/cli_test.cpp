@@ -85,7 +85,9 @@ TEST_F(CliTest, HeadlessRunsOfEmptyAndLargeScenesExitZero) {
     EXPECT_EQ(curbside("--headless --frames 600 --scene-file " + empty + " " + saveDir()).status, 0);
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 0; i < 10000; ++i)
-        objects.push_back({{"name", "Box " + std::to_string(i)}, {"transform", {{"position", {i % 100, 0, i / 100}}}}});
+        objects.push_back({{"name", "Label " + std::to_string(i)},
+                           {"transform", {{"position", {i % 100, 0, i / 100}}}},
+                           {"components", nlohmann::json::array({{{"type", "Text"}, {"text", std::to_string(i)}}})}});
     std::string big = write("big.json", nlohmann::json{{"name", "Big"}, {"objects", objects}}.dump());
     Outcome run = curbside("--headless --frames 600 --scene-file " + big + " " + saveDir());
     EXPECT_EQ(run.status, 0) << run.output;
