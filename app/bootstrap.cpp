@@ -4,6 +4,7 @@
 #include "engine/core/scene_catalog.h"
 #include "engine/core/sqlite_prefs.h"
 #include "engine/platform/paths.h"
+#include "engine/tween/tween_module.h"
 #include "engine/ui/ui_module.h"
 #include "game/game_module.h"
 
@@ -19,6 +20,7 @@ namespace {
 // Systems in the order their hooks run within a frame step.
 void installSystems(engine::Engine& engine) {
     engine::installUi(engine);
+    engine::installTween(engine);
     engine::installAudio(engine);
     game::installGame(engine);
 }
