@@ -5,13 +5,13 @@
 
 namespace engine {
 
-void AudioListener::setPause(Engine& engine, bool paused) { engine.global<AudioOutput>().setPaused(paused); }
-bool AudioListener::pause(Engine& engine) { return engine.global<AudioOutput>().paused(); }
-void AudioListener::setVolume(Engine& engine, float volume) { engine.global<AudioOutput>().setVolume(volume); }
-float AudioListener::volume(Engine& engine) { return engine.global<AudioOutput>().volume(); }
+void AudioListener::setPause(Engine& engine, bool paused) { audioOutput(engine).setPaused(paused); }
+bool AudioListener::pause(Engine& engine) { return audioOutput(engine).paused(); }
+void AudioListener::setVolume(Engine& engine, float volume) { audioOutput(engine).setVolume(volume); }
+float AudioListener::volume(Engine& engine) { return audioOutput(engine).volume(); }
 
-void AudioListener::onEnable() { engine().global<AudioOutput>().listenerEnabled(true); }
-void AudioListener::onDisable() { engine().global<AudioOutput>().listenerEnabled(false); }
+void AudioListener::onEnable() { audioOutput(engine()).listenerEnabled(true); }
+void AudioListener::onDisable() { audioOutput(engine()).listenerEnabled(false); }
 
 void AudioListener::reflect(Reflect<AudioListener>&) {}
 

@@ -2,9 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/paths.h"
 
 namespace engine {
+
+namespace {
+
+std::filesystem::path assetDirOf(const Engine& engine) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(engine.dataDir(), ec)) return engine.dataDir();
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return resolveDataDir(std::nullopt, ec ? std::filesystem::path() : exe);
+}
+
+}  // namespace
+
+AudioOutput& audioOutput(Engine& engine) {
+    AudioOutput& out = engine.global<AudioOutput>();
+    if (out.clips().assetDir().empty()) out.clips().setAssetDir(assetDirOf(engine));
+    return out;
+}
 
 AudioOutput::AudioOutput() { pushListener(); }
 

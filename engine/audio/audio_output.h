@@ -1,4 +1,4 @@
-// AudioOutput: an engine's sound, one per engine (engine.global<AudioOutput>()): the mixer,
+// AudioOutput: an engine's sound, one per engine (audioOutput(engine)): the mixer,
 // the loaded clips, the device when one is open, and the listener's state (how many
 // listeners are enabled, pause, volume), which it hands to the mixer on every change.
 #pragma once
@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Engine;
 class Log;
 
 class AudioOutput {
@@ -40,5 +41,9 @@ private:
     float volume_ = 1;
     AudioDevice device_;   // last: closed before the mixer it pulls from goes
 };
+
+// The engine's audio output, its clips read from the engine's asset folder (or, when that
+// is not a folder, the one found beside the executable or in the source tree).
+AudioOutput& audioOutput(Engine& engine);
 
 }  // namespace engine

@@ -22,7 +22,7 @@ VoiceSettings AudioSource::settings() const {
 
 void AudioSource::play() {
     if (!isActiveAndEnabled()) return;
-    AudioOutput& out = engine().global<AudioOutput>();
+    AudioOutput& out = audioOutput(engine());
     out.mixer().stop(voice_);
     voice_ = 0;
     if (clip.empty()) {
@@ -35,11 +35,11 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     if (voice_ == 0) return;
-    engine().global<AudioOutput>().mixer().stop(voice_);
+    audioOutput(engine()).mixer().stop(voice_);
     voice_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return voice_ != 0 && engine().global<AudioOutput>().mixer().playing(voice_); }
+bool AudioSource::isPlaying() const { return voice_ != 0 && audioOutput(engine()).mixer().playing(voice_); }
 
 void AudioSource::onEnable() {
     if (playOnAwake) play();
@@ -50,7 +50,7 @@ void AudioSource::update() {
     VoiceSettings now = settings();
     if (same(now, sent_)) return;
     sent_ = now;
-    engine().global<AudioOutput>().mixer().change(voice_, now);
+    audioOutput(engine()).mixer().change(voice_, now);
 }
 
 void AudioSource::reflect(Reflect<AudioSource>& r) {

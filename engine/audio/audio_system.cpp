@@ -5,11 +5,11 @@
 namespace engine {
 
 AudioSystem::AudioSystem(Engine& engine) {
-    if (!engine.headless()) engine.global<AudioOutput>().openDevice(engine.log());
+    if (!engine.headless()) audioOutput(engine).openDevice(engine.log());
 }
 
 void AudioSystem::animate(Engine& engine) {
-    AudioOutput& out = engine.global<AudioOutput>();
+    AudioOutput& out = audioOutput(engine);
     if (out.deviceOpen()) return;
     owed_ += engine.time().unscaledDeltaTime * kMixRate;
     auto frames = static_cast<std::size_t>(owed_);

@@ -3,17 +3,10 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/paths.h"
 
 namespace engine {
 
 namespace {
-
-std::filesystem::path executablePath() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe;
-}
 
 // Converts decoded WAV data to interleaved stereo float at the mixer's rate.
 std::shared_ptr<ClipSamples> convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 bytes, std::string& error) {
@@ -38,8 +31,6 @@ std::shared_ptr<ClipSamples> convert(const SDL_AudioSpec& spec, const Uint8* dat
 
 }  // namespace
 
-ClipLibrary::ClipLibrary() : assetDir_(resolveDataDir(std::nullopt, executablePath())) {}
-
 std::filesystem::path ClipLibrary::pathOf(const std::string& name) const {
     std::filesystem::path relative(name);
     if (!relative.has_extension()) relative = std::filesystem::path("sounds") / (name + ".wav");
@@ -54,6 +45,8 @@ std::shared_ptr<const ClipSamples> ClipLibrary::get(const std::string& name, Log
     clips_[name] = clip;   // also a failure, so it is reported once
     return clip;
 }
+
+void ClipLibrary::put(const std::string& name, std::shared_ptr<const ClipSamples> clip) { clips_[name] = std::move(clip); }
 
 std::shared_ptr<const ClipSamples> loadWav(const std::filesystem::path& file, std::string& error) {
     SDL_AudioSpec spec;

@@ -1,4 +1,4 @@
-// ClipLibrary: loads WAV assets into the mixer's format (44.1 kHz stereo float) and keeps
+// ClipLibrary: loads WAV assets (from the asset folder it is given) into the mixer's format (44.1 kHz stereo float) and keeps
 // them by name. A sound that cannot be loaded is reported once and plays as nothing.
 #pragma once
 #include <filesystem>
@@ -14,11 +14,11 @@ class Log;
 
 class ClipLibrary {
 public:
-    ClipLibrary();   // assets found the usual way (see engine/platform/paths.h)
     void setAssetDir(std::filesystem::path dir) { assetDir_ = std::move(dir); }
     const std::filesystem::path& assetDir() const { return assetDir_; }
 
     std::shared_ptr<const ClipSamples> get(const std::string& name, Log& log);   // null: none
+    void put(const std::string& name, std::shared_ptr<const ClipSamples> clip);   // made in code
     std::filesystem::path pathOf(const std::string& name) const;
 
 private:

@@ -14,6 +14,12 @@ void Toggle::setIsOn(bool on) {
     onValueChanged.invoke(Arg(on));
 }
 
+void Toggle::setGroup(ToggleGroup* newGroup) {
+    if (ToggleGroup* old = group.get()) old->leave(*this);
+    group.reset(newGroup);
+    if (newGroup && isActiveAndEnabled()) newGroup->join(*this);
+}
+
 bool Toggle::press() {
     if (!isInteractable()) return false;
     ToggleGroup* g = group.get();

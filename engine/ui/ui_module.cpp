@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scenario_steps.h"
+#include "engine/core/scene_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -33,6 +34,7 @@ void registerUiTypes() {
     r.add<InputField>();
     r.add<CanvasGroup>();
     r.add<EventTrigger>();
+    addObjectKey("rect", applyRect);
     scenarioSteps().addStep("click", clickStep);
     scenarioSteps().addStep("pointer", pointerStep);
 }

@@ -5,7 +5,8 @@ namespace engine {
 
 class Engine;
 
-void registerUiTypes();        // component types, the "click" and "pointer" scenario steps
+void registerUiTypes();           // component types, the scene files' "rect", the "click" and
+                                  // "pointer" scenario steps
 void installUi(Engine& engine);   // the UiSystem (layout, pointer routing, typing)
 
 }  // namespace engine
