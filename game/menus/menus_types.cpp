@@ -1,9 +1,19 @@
 #include "game/menus/menus_types.h"
 
 #include "engine/core/reflect.h"
+#include "game/menus/dialogue.h"
+#include "game/menus/hide_dialogue_transition.h"
+#include "game/menus/show_dialogue_transition.h"
+#include "game/menus/skip_dialogue.h"
 
 namespace game {
 
-void registerMenusTypes() {}
+void registerMenusTypes() {
+    engine::Registry& r = engine::registry();
+    r.add<Dialogue>();
+    r.add<ShowDialogueTransition>();
+    r.add<HideDialogueTransition>();
+    r.add<SkipDialogue>();
+}
 
 }  // namespace game

@@ -1,0 +1,26 @@
+// Dialogue: opens and closes a dialogue. Opening switches it on with its show transition;
+// closing switches on the hide transition and the dialogue off animationSpeed scaled
+// seconds later.
+#pragma once
+#include "engine/core/component.h"
+
+namespace game {
+
+class Dialogue : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "Dialogue";
+
+    engine::ObjectRef HideTransition;   // optional; on while closing
+    engine::ObjectRef ShowTransition;   // optional; on while open
+
+    void ShowDialogue();
+    void HideDialogue();
+    void setDefault();
+
+    static void reflect(engine::Reflect<Dialogue>& r);
+
+private:
+    float animationSpeed = 0.1f;   // seconds from the start of closing until off
+};
+
+}  // namespace game
