@@ -4,6 +4,7 @@
 // refused without a word.
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/ui/text.h"
 
 namespace game {
