@@ -1,6 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#include <cmath>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -10,13 +9,14 @@ namespace engine {
 
 namespace {
 
-// Local Z rotation and scale of the element's transform, as a 2D linear map.
-glm::mat3 rotationAndScale(const Transform& transform) {
+// The element's local Z rotation and scale, placed at `origin`, as a 2D affine map.
+glm::mat3 placement(const Transform& transform, glm::vec2 origin) {
     glm::vec3 x = transform.localRotation() * glm::vec3(1, 0, 0);
-    float angle = std::atan2(x.y, x.x);
-    float c = std::cos(angle), s = std::sin(angle);
+    glm::vec2 turn(x.x, x.y);
+    float length = glm::length(turn);
+    turn = length > 1e-6f ? turn / length : glm::vec2(1, 0);   // (cos, sin) of the Z angle
     glm::vec2 scale(transform.localScale());
-    return glm::mat3(glm::vec3(c * scale.x, s * scale.x, 0), glm::vec3(-s * scale.y, c * scale.y, 0), glm::vec3(0, 0, 1));
+    return glm::mat3(glm::vec3(turn * scale.x, 0), glm::vec3(glm::vec2(-turn.y, turn.x) * scale.y, 0), glm::vec3(origin, 1));
 }
 
 }  // namespace
@@ -27,12 +27,10 @@ ScreenRect RectTransform::placeIn(const ScreenRect& parent) const {
     glm::vec2 boxMax = parent.min + parentSize * anchorMax;
     glm::vec2 size = boxMax - boxMin + sizeDelta;
     glm::vec2 origin = boxMin + (boxMax - boxMin) * pivot + anchoredPosition;
-    glm::mat3 move(1);
-    move[2] = glm::vec3(origin, 1);
     ScreenRect out;
     out.min = -pivot * size;
     out.max = (glm::vec2(1) - pivot) * size;
-    out.toScreen = parent.toScreen * move * rotationAndScale(transform());
+    out.toScreen = parent.toScreen * placement(transform(), origin);
     return out;
 }
 

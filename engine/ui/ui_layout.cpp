@@ -74,6 +74,9 @@ void UiLayout::run(Engine& engine) {
             e.blocksRaycasts = up.blocksRaycasts;
         }
         if (e.rect) e.rect->setScreenRect(e.screen);
+        auto corners = e.screen.corners();
+        e.boundsMin = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+        e.boundsMax = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
         if (e.group && e.group->isActiveAndEnabled()) {
             e.alpha *= e.group->alpha;
             e.interactable = e.interactable && e.group->interactable;
@@ -85,7 +88,9 @@ void UiLayout::run(Engine& engine) {
 int UiLayout::hit(glm::vec2 screen) const {
     for (int i = static_cast<int>(elements_.size()) - 1; i >= 0; --i) {
         const UiElement& e = elements_[static_cast<std::size_t>(i)];
-        if (e.graphic && e.graphic->raycastTarget && e.blocksRaycasts && e.graphic->isActiveAndEnabled() &&
+        bool inBounds = screen.x >= e.boundsMin.x && screen.y >= e.boundsMin.y && screen.x <= e.boundsMax.x &&
+                        screen.y <= e.boundsMax.y;
+        if (inBounds && e.graphic && e.graphic->raycastTarget && e.blocksRaycasts && e.graphic->isActiveAndEnabled() &&
             e.screen.contains(screen))
             return i;
     }

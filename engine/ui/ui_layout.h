@@ -29,6 +29,7 @@ struct UiElement {
     CanvasGroup* group = nullptr;      // its own CanvasGroup, if any
     int parent = -1;                   // index of the parent element; -1 for a canvas
     ScreenRect screen;                 // where it is, as of the last pass
+    glm::vec2 boundsMin{0}, boundsMax{0};   // its screen corners' bounding box (pixels)
     float alpha = 1;                   // product of the live CanvasGroup alphas down to it
     bool interactable = true;          // no live CanvasGroup down to it says otherwise
     bool blocksRaycasts = true;        // likewise for blocksRaycasts
