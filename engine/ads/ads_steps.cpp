@@ -1,0 +1,60 @@
+#include "engine/ads/ads_steps.h"
+
+#include "engine/ads/ads_module.h"
+#include "engine/ads/test_ad_network.h"
+
+namespace engine {
+
+namespace {
+
+TestAdNetwork* testNetwork(Engine& engine) { return dynamic_cast<TestAdNetwork*>(&adClients(engine)); }
+
+std::string listed(const std::vector<std::string>& entries) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < entries.size(); ++i) out += (i ? ", " : "") + entries[i];
+    return out + "]";
+}
+
+}  // namespace
+
+std::string adsStep(const Json& step, Engine& engine, FieldContext&) {
+    TestAdNetwork* network = testNetwork(engine);
+    if (!network) return "the built-in test network, got another ad network";
+    Json settings = step["ads"];
+    if (!settings.is_object()) return "an object of ad kind -> behaviour, got " + jsonKind(settings);
+    bool close = false;
+    if (settings.contains("close")) {
+        if (!settings["close"].is_boolean()) return "\"close\": true or false, got " + settings["close"].dump();
+        close = settings["close"].get<bool>();
+        settings.erase("close");
+    }
+    if (std::string problem = network->fill().apply(settings); !problem.empty()) return problem;
+    if (close && !network->screen().closeTopmost()) return "a full-screen ad on screen to close, got none";
+    return {};
+}
+
+std::string adLogExpectation(const Json& e, Engine& engine, FieldContext&) {
+    TestAdNetwork* network = testNetwork(engine);
+    if (!network) return "the built-in test network, got another ad network";
+    const std::vector<std::string>& entries = network->log().entries();
+    const Json& want = e["adLog"];
+    if (want.is_array()) {
+        std::vector<std::string> expected;
+        for (const Json& entry : want) {
+            if (!entry.is_string()) return "ad log entries as strings, got " + entry.dump();
+            expected.push_back(entry.get<std::string>());
+        }
+        return expected == entries ? "" : "ad log " + listed(expected) + ", got " + listed(entries);
+    }
+    if (!want.is_string()) return "an ad log entry or a list of them, got " + jsonKind(want);
+    std::string entry = want.get<std::string>();
+    int seen = network->log().count(entry);
+    if (e.contains("count")) {
+        if (!e["count"].is_number_integer()) return "\"count\": a whole number, got " + e["count"].dump();
+        int count = e["count"].get<int>();
+        return seen == count ? "" : "\"" + entry + "\" " + std::to_string(count) + " time(s) in the ad log, got " + std::to_string(seen) + " in " + listed(entries);
+    }
+    return seen > 0 ? "" : "\"" + entry + "\" in the ad log, got " + listed(entries);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/material_library.h"
+
+#include <fstream>
+
+namespace engine {
+
+namespace {
+Material builtIn(const char* name, glm::vec4 color, const char* texture, const char* shader = "lit",
+                 glm::vec2 tiling = glm::vec2(1)) {
+    return Material{name, color, texture, shader, tiling};
+}
+
+// Reads a material file; problems become one line in `error`.
+struct FileContext : FieldContext {
+    explicit FileContext(std::string file) : file_(std::move(file)) {}
+    Object* resolveObject(std::string_view, Object*, std::string& error) override {
+        error = "materials take no references";
+        return nullptr;
+    }
+    void defer(std::function<void()> fix) override { fix(); }
+    std::string location() const override { return file_; }
+    std::string file_;
+};
+}  // namespace
+
+MaterialLibrary::MaterialLibrary() {
+    for (Material m : {builtIn("default", glm::vec4(1), ""),
+                       builtIn("asphalt", glm::vec4(1), "asphalt", "lit", glm::vec2(4)),
+                       builtIn("grass", glm::vec4(1), "grass", "lit", glm::vec2(8)),
+                       builtIn("lines", glm::vec4(1), "lines"),
+                       builtIn("day_sky", glm::vec4(1), "sky_day", "unlit"),
+                       builtIn("night_sky", glm::vec4(1), "sky_night", "unlit")})
+        loaded_[m.name] = m;
+}
+
+void MaterialLibrary::setFolder(const std::filesystem::path& assets) { folder_ = assets / "materials"; }
+
+std::optional<Material> MaterialLibrary::find(const std::string& name, std::string& error) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
+    std::filesystem::path file = folder_ / (name + ".json");
+    std::ifstream in(file);
+    if (folder_.empty() || !in) {
+        error = "no material '" + name + "'";
+        return std::nullopt;
+    }
+    Json doc = Json::parse(in, nullptr, false);
+    FileContext ctx(file.string());
+    Material m;
+    if (doc.is_discarded() || !Codec<Material>::read(doc.is_object() ? doc : Json(), m, ctx) || !ctx.errors.empty()) {
+        error = ctx.errors.empty() ? file.string() + ": not a material" : ctx.errors.front();
+        return std::nullopt;
+    }
+    m.name = name;
+    return loaded_[name] = m;
+}
+
+MaterialLibrary& materials() {
+    static MaterialLibrary library;
+    return library;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+// The render module: registers its component types
+// and installs the RenderSystem that draws the scene and its UI.
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+void registerRenderTypes();           // Camera, Light, MeshRenderer, SpriteRenderer, ParticleSystem, Skybox
+void installRender(Engine& engine);   // asset folders for meshes and materials
+
+}  // namespace engine
