@@ -1,5 +1,6 @@
 #include "app/bootstrap.h"
 
+#include "engine/anim/anim_module.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/scene_catalog.h"
 #include "engine/core/sqlite_prefs.h"
@@ -13,6 +14,7 @@ namespace curbside {
 void registerAllTypes() {
     engine::registerUiTypes();
     engine::registerAudioTypes();
+    engine::registerAnimTypes();
     game::registerGameTypes();
 }
 
@@ -21,6 +23,7 @@ namespace {
 void installSystems(engine::Engine& engine) {
     engine::installUi(engine);
     engine::installTween(engine);
+    engine::installAnim(engine);
     engine::installAudio(engine);
     game::installGame(engine);
 }
