@@ -338,7 +338,7 @@ Json readJsonFile(const fs::path& file, std::string& error) {
     if (doc.is_discarded()) {
         // Parse again for the position of the fault; only bad files pay for this.
         try {
-            (void)Json::parse(buffer.str());
+            [[maybe_unused]] Json probe = Json::parse(buffer.str());
         } catch (const Json::parse_error& e) {
             error = file.string() + ": not valid JSON (" + e.what() + ")";
             return nullptr;
