@@ -5,7 +5,7 @@ namespace engine {
 
 class Engine;
 
-void registerAudioTypes();          // AudioSource, AudioListener
+void registerAudioTypes();          // AudioSource, AudioListener, the "playing" expectation
 void installAudio(Engine& engine);  // the AudioSystem (device unless headless)
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -177,15 +178,30 @@ private:
     std::optional<std::string> before_;
 };
 
-TEST(AudioDeviceTest, DummyDriverOpens) {
+TEST(AudioDeviceTest, DummyDeviceOutputGoesSilentWithTheListener) {
     ScopedDriver dummy("dummy");
+    registerAudioTypes();
     Engine::Options options;
     options.headless = false;
     Engine engine(options);
     engine.log().setEcho(false);
     installAudio(engine);
-    EXPECT_TRUE(audioOutput(engine).deviceOpen());
+    ASSERT_TRUE(audioOutput(engine).deviceOpen());
     EXPECT_TRUE(engine.log().lines().empty());
+    audioOutput(engine).clips().put("hum", level(0.5f, 100));
+    auto& listener = engine.scene().createObject("Camera").addComponent<AudioListener>();
+    auto& hum = engine.scene().createObject("Hum").addComponent<AudioSource>();
+    hum.clip.name = "hum";
+    hum.loop = true;
+    hum.play();
+    // The device's thread pulls at the same time; the mixer keeps the two apart.
+    std::vector<float> out(512);
+    audioOutput(engine).mixer().mix(out.data(), 256);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
+    listener.setEnabled(false);
+    audioOutput(engine).mixer().mix(out.data(), 256);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
+    EXPECT_TRUE(hum.isPlaying());
 }
 
 TEST(AudioDeviceTest, NoDeviceRunsSilentWithOneLine) {
