@@ -1,9 +1,28 @@
 #include "game/play/play_types.h"
 
 #include "engine/core/reflect.h"
+#include "game/controls/controls_types.h"
+#include "game/play/camera_rotate.h"
+#include "game/play/game_over.h"
+#include "game/play/game_over_stars.h"
+#include "game/play/level_manager.h"
+#include "game/play/stars_fx.h"
+#include "game/play/time_manager.h"
+#include "game/play/ui_manager.h"
 
 namespace game {
 
-void registerPlayTypes() {}
+void registerPlayTypes() {
+    auto& r = engine::registry();
+    r.add<LevelManager>();
+    r.add<GameOver>();
+    r.add<GameOverStars>();
+    r.add<StarsFX>();
+    r.add<TimeManager>();
+    r.add<CameraRotate>();
+    r.add<UIManager>();
+    // The level scene's audio switch; registered here until the controls subsystem is wired.
+    registerControlsTypes();
+}
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#include "game/play/time_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void TimeManager::DoSlowMotion() {
+    engine::Time& time = engine().time();
+    time.setTimeScale(SlowDownFactor);
+    time.setFixedDeltaTime(time.timeScale * kBaseFixedStep);
+}
+
+void TimeManager::update() {
+    engine::Time& time = engine().time();
+    // A length of zero (bad scene data) recovers at once instead of dividing by zero.
+    float raised = SlowDownLength > 0 ? time.timeScale + (1 / SlowDownLength) * time.unscaledDeltaTime : 1.0f;
+    time.setTimeScale(std::clamp(raised, 0.0f, 1.0f));
+}
+
+void TimeManager::reflect(engine::Reflect<TimeManager>& r) {
+    r.field("SlowDownFactor", &TimeManager::SlowDownFactor)
+        .field("SlowDownLength", &TimeManager::SlowDownLength)
+        .op("DoSlowMotion", &TimeManager::DoSlowMotion);
+}
+
+}  // namespace game
