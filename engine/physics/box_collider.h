@@ -1,0 +1,21 @@
+// BoxCollider: a box of `size` around `center`, in the object's local space.
+#pragma once
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    static constexpr const char* kTypeName = "BoxCollider";
+    glm::vec3 size{1};
+
+    ShapeSpec shape() const override { return {ShapeSpec::Kind::Box, center, size}; }
+    // Sizes the box to the object's mesh; without a known mesh it keeps its size.
+    void fitToMesh();
+    // A box collider added at run time, sized to the object's mesh.
+    static BoxCollider& addFitted(Object& object);
+
+    static void reflect(Reflect<BoxCollider>& r);
+};
+
+}  // namespace engine

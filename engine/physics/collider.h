@@ -1,0 +1,45 @@
+// Collider: the shape part of a physics object. On an object (or below one) with a
+// Rigidbody it is part of that body; otherwise it is static scenery. A trigger collider
+// does not push anything: it reports enter and exit of other colliders instead.
+#pragma once
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Rigidbody;
+
+// A collider's shape in its object's local space, before the object's scale.
+struct ShapeSpec {
+    enum class Kind { Box, Sphere };
+    Kind kind = Kind::Box;
+    glm::vec3 center{0};
+    glm::vec3 size{1};   // box: edge lengths; sphere: x is the radius
+    bool operator==(const ShapeSpec&) const = default;
+};
+
+class Collider : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Collider";
+    Collider();
+
+    bool isTrigger = false;
+    glm::vec3 center{0};
+
+    virtual ShapeSpec shape() const = 0;
+    Rigidbody* attachedRigidbody() const;   // the body this collider is part of, if any
+    std::uint64_t physicsId() const { return id_; }   // unique for the process, never reused
+
+    void onEnable() override;
+    void onDisable() override;
+
+    static void reflect(Reflect<Collider>& r);
+
+private:
+    std::uint64_t id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/physics/collider_shape.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+namespace {
+// Bullet rounds box corners by its margin; thin boxes get a thinner margin so they keep
+// their size.
+constexpr float kBoxMargin = 0.04f;
+constexpr float kSmallest = 0.001f;
+}  // namespace
+
+std::unique_ptr<btConvexShape> makeShape(const ShapeSpec& spec, const glm::vec3& scale) {
+    glm::vec3 s = glm::abs(scale);
+    if (spec.kind == ShapeSpec::Kind::Sphere) {
+        float radius = std::max(kSmallest, std::abs(spec.size.x) * std::max({s.x, s.y, s.z}));
+        return std::make_unique<btSphereShape>(radius);
+    }
+    glm::vec3 half = glm::max(glm::abs(spec.size) * s * 0.5f, glm::vec3(kSmallest));
+    auto box = std::make_unique<btBoxShape>(toBt(half));
+    box->setMargin(std::min(kBoxMargin, 0.25f * std::min({half.x, half.y, half.z})));
+    return box;
+}
+
+Pose colliderPose(const Collider& collider) {
+    const Transform& t = collider.transform();
+    return {t.transformPoint(collider.center), t.rotation()};
+}
+
+bool shapesOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver depth;
+    btGjkPairDetector gjk(&a, &b, &simplex, &depth);
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_transformA = poseA;
+    input.m_transformB = poseB;
+    btPointCollector result;
+    gjk.getClosestPoints(input, result, nullptr);
+    return result.m_hasResult && result.m_distance < 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/physics/collider_slot.h"
+
+namespace engine {
+
+ColliderSlot::ColliderSlot(Collider& collider)
+    : collider_(&collider),
+      spec_(collider.shape()),
+      scale_(collider.transform().lossyScale()),
+      shape_(makeShape(spec_, scale_)),
+      scaleVersion_(collider.transform().version()),
+      movedVersion_(scaleVersion_) {}
+
+bool ColliderSlot::reshape() {
+    Collider* c = collider_.get();
+    if (!c) return false;
+    ShapeSpec spec = c->shape();
+    std::uint64_t version = c->transform().version();
+    glm::vec3 scale = scale_;
+    if (version != scaleVersion_) {
+        scale = c->transform().lossyScale();
+        scaleVersion_ = version;
+    }
+    if (spec == spec_ && scale == scale_) return false;
+    spec_ = spec;
+    scale_ = scale;
+    shape_ = makeShape(spec_, scale_);
+    return true;
+}
+
+bool ColliderSlot::moved() {
+    Collider* c = collider_.get();
+    if (!c || c->transform().version() == movedVersion_) return false;
+    movedVersion_ = c->transform().version();
+    return true;
+}
+
+}  // namespace engine

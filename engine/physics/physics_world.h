@@ -1,0 +1,63 @@
+// PhysicsWorld: the Bullet world built from the scene's physics components. After any
+// change to the scene's structure it brings the world in line (bodies, static colliders,
+// triggers); each step it syncs transforms in, steps Bullet once, writes bodies back and
+// reports trigger and collision pairs that began or ended.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/pair_tracker.h"
+#include "engine/physics/physics_body.h"
+#include "engine/physics/static_collider.h"
+#include "engine/physics/trigger_volume.h"
+
+namespace engine {
+
+class Engine;
+
+class PhysicsWorld {
+public:
+    struct Events {
+        std::vector<PairTracker::Pair> triggerEnter, triggerExit, collisionEnter;
+    };
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void rebuild(Engine& engine);           // match the world to the scene
+    bool modeChanged() const;               // a body turned kinematic or dynamic
+    void beforeStep(float dt);
+    void step(float dt);
+    void afterStep(float dt, Events& events);
+    void stop(Object& object);              // the object's body takes up its transform, at rest
+
+    btDiscreteDynamicsWorld& bullet() { return *world_; }
+    std::size_t bodyCount() const { return bodies_.size(); }
+    std::size_t staticCount() const { return statics_.size(); }
+    std::size_t triggerCount() const { return triggers_.size(); }
+
+private:
+    struct Scan;
+    void rebuildBodies(Scan& scan);
+    void rebuildStatics(Scan& scan);
+    void rebuildTriggers(Scan& scan);
+    void findTriggerPairs();
+    void findContactPairs();
+
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_{&config_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btGhostPairCallback ghostPairs_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::vector<std::unique_ptr<StaticCollider>> statics_;
+    std::vector<std::unique_ptr<TriggerVolume>> triggers_;
+    PairTracker triggerPairs_, contactPairs_;
+};
+
+}  // namespace engine

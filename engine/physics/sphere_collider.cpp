@@ -1,0 +1,7 @@
+#include "engine/physics/sphere_collider.h"
+
+namespace engine {
+
+void SphereCollider::reflect(Reflect<SphereCollider>& r) { r.base<Collider>().field("radius", &SphereCollider::radius); }
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// SphereCollider: a ball of `radius` around `center`, in the object's local space.
+#pragma once
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+public:
+    static constexpr const char* kTypeName = "SphereCollider";
+    float radius = 0.5f;
+
+    ShapeSpec shape() const override { return {ShapeSpec::Kind::Sphere, center, glm::vec3(radius, 0, 0)}; }
+
+    static void reflect(Reflect<SphereCollider>& r);
+};
+
+}  // namespace engine

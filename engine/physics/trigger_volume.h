@@ -1,0 +1,36 @@
+// TriggerVolume: a trigger collider as a Bullet ghost object. The ghost's overlap list
+// (by bounding boxes) names the candidates; the exact shape test decides.
+#pragma once
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include "engine/physics/collider_slot.h"
+#include "engine/physics/physics_object.h"
+
+namespace engine {
+
+class TriggerVolume : public PhysicsObject {
+public:
+    TriggerVolume(btCollisionWorld& world, Collider& collider, Rigidbody* body);
+    ~TriggerVolume() override;
+    TriggerVolume(const TriggerVolume&) = delete;
+    TriggerVolume& operator=(const TriggerVolume&) = delete;
+
+    bool holds(const Collider& collider, const Rigidbody* body) const;
+    bool alive() const { return slot_.collider() != nullptr; }
+    void follow();   // takes up the collider's current pose (after the bodies moved)
+    // Every collider of another object that overlaps this trigger now.
+    void findOverlaps(const std::function<void(Collider& trigger, Collider& other)>& found) const;
+
+    Collider* colliderAt(int) const override { return slot_.collider(); }
+    Rigidbody* rigidbody() const override { return body_.get(); }
+    void forEachShape(const ShapeVisit& visit) const override;
+
+private:
+    btCollisionWorld& world_;
+    ColliderSlot slot_;
+    Ref<Rigidbody> body_;
+    bool attached_;
+    btGhostObject ghost_;
+};
+
+}  // namespace engine

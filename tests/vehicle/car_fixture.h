@@ -1,0 +1,94 @@
+// A headless engine with physics and the vehicle package, flat ground and a car built in
+// code the way a scene file would build it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics_module.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/vehicle/car_controller.h"
+#include "engine/vehicle/vehicle_module.h"
+
+namespace vehicle_test {
+
+using namespace engine;
+
+// Notes every trigger and collision notification: "<object> enter|exit|hit <other tag>".
+class ContactNotes : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "ContactNotes";
+    std::vector<std::string>* lines = nullptr;
+    void onTriggerEnter(Collider& other) override { note("enter " + other.tag()); }
+    void onTriggerExit(Collider& other) override { note("exit " + other.tag()); }
+    void onCollisionEnter(const Collision& c) override { note("hit " + c.gameObject->tag()); }
+    static void reflect(Reflect<ContactNotes>&) {}
+
+private:
+    void note(const std::string& what) { lines->push_back(object().name() + " " + what); }
+};
+
+inline void addBox(Object& o, glm::vec3 size, glm::vec3 center = {}, bool trigger = false) {
+    auto& b = o.addComponent<BoxCollider>();
+    b.size = size;
+    b.center = center;
+    b.isTrigger = trigger;
+}
+
+// A 1200 kg car: body box, nose and tail triggers, four wheels, a controller.
+inline CarController& buildCar(Engine& engine, const std::string& name, glm::vec3 at) {
+    Object& car = engine.scene().createObject(name);
+    car.setTag("Car");
+    car.transform().setLocalPosition(at);
+    auto& rb = car.addComponent<Rigidbody>();
+    rb.mass = 1200;
+    rb.centerOfMass = {0, -0.2f, 0};
+    addBox(car, {1.8f, 0.8f, 4.2f}, {0, 0.35f, 0});
+    auto end = [&](const char* part, const char* tag, float z) {
+        Object& o = car.addChild(part);
+        o.setTag(tag);
+        o.transform().setLocalPosition({0, 0.3f, z});
+        addBox(o, {1.2f, 0.4f, 0.2f}, {}, true);
+    };
+    end("Front", "Car Front Collider", 2.0f);
+    end("Rear", "Car Rear Collider", -2.0f);
+    for (auto [x, z] : {std::pair{-0.8f, 1.35f}, {0.8f, 1.35f}, {-0.8f, -1.35f}, {0.8f, -1.35f}}) {
+        Object& w = car.addChild(std::string(z > 0 ? "Front" : "Rear") + (x > 0 ? " Right" : " Left") + " Wheel");
+        w.transform().setLocalPosition({x, 0, z});
+        w.addComponent<WheelCollider>();
+    }
+    return car.addComponent<CarController>();
+}
+
+class CarTest : public ::testing::Test {
+protected:
+    CarTest() {
+        registerPhysicsTypes();
+        registerVehicleTypes();
+        installVehicle(engine);
+        Object& ground = engine.scene().createObject("Ground");
+        ground.transform().setLocalPosition({0, -0.5f, 0});
+        addBox(ground, {2000, 1, 2000});
+        car = &buildCar(engine, "Car 1", {0, 0.6f, 0});
+    }
+    void drive(float gas, float brake = 0, float steer = 0) { engine.input().setDriveOverride(DriveAxes{gas, brake, steer}); }
+    void seconds(float s) { engine.runFrames(static_cast<int>(s * 60 + 0.5f)); }
+    glm::vec3 where() const { return car->transform().position(); }
+    ContactNotes& notes(Object& o) {
+        auto& n = o.addComponent<ContactNotes>();
+        n.lines = &lines;
+        return n;
+    }
+
+    Engine engine;
+    CarController* car = nullptr;
+    std::vector<std::string> lines;
+};
+
+}  // namespace vehicle_test
