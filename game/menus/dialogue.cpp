@@ -1,5 +1,8 @@
 #include "game/menus/dialogue.h"
 
+#include <string>
+
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 
 namespace game {
@@ -25,6 +28,15 @@ void Dialogue::HideDialogue() {
 }
 
 void Dialogue::setDefault() { object().setActive(false); }
+
+void openDialogue(engine::Behaviour& caller, const engine::ObjectRef& dialogueObject, const char* field) {
+    auto* o = caller.need(dialogueObject, field);
+    if (!o) return;
+    if (auto* dialogue = o->getComponent<Dialogue>()) return dialogue->ShowDialogue();
+    caller.engine().log().write("'" + o->path() + "' (" + field + " of '" + caller.object().path() +
+                                "') has no Dialogue; switched on without it");
+    o->setActive(true);
+}
 
 void Dialogue::reflect(engine::Reflect<Dialogue>& r) {
     r.field("HideTransition", &Dialogue::HideTransition)

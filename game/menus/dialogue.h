@@ -23,4 +23,8 @@ private:
     float animationSpeed = 0.1f;   // seconds from the start of closing until off
 };
 
+// Opens the Dialogue on `dialogueObject` (the caller's field `field`). An unset field is
+// reported once; an object without a Dialogue is reported and switched on all the same.
+void openDialogue(engine::Behaviour& caller, const engine::ObjectRef& dialogueObject, const char* field);
+
 }  // namespace game

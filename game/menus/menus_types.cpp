@@ -3,6 +3,7 @@
 #include "engine/core/reflect.h"
 #include "game/menus/dialogue.h"
 #include "game/menus/hide_dialogue_transition.h"
+#include "game/menus/selection_manager.h"
 #include "game/menus/show_dialogue_transition.h"
 #include "game/menus/skip_dialogue.h"
 
@@ -14,6 +15,7 @@ void registerMenusTypes() {
     r.add<ShowDialogueTransition>();
     r.add<HideDialogueTransition>();
     r.add<SkipDialogue>();
+    r.add<SelectionManager>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "game/widgets/field_by_name.h"
 #include "game/widgets/number_text.h"
 
 namespace game {
@@ -14,22 +15,12 @@ constexpr const char* kPanelType = "iRectAnimation";
 
 // Sets endedAnimation on the nearest sliding panel at or above `from`. The panel is found
 // by its registered name, so the widgets need not know its class.
-class NoReferences : public engine::FieldContext {
-public:
-    engine::Object* resolveObject(std::string_view, engine::Object*, std::string& error) override {
-        error = "no references here";
-        return nullptr;
-    }
-    void defer(std::function<void()> fix) override { fix(); }
-};
-
 void tellPanelItEnded(engine::Object& from) {
     for (engine::Object* o = &from; o; o = o->parent())
         for (const auto& c : o->components()) {
             const engine::TypeInfo* type = engine::registry().typeOf(*c);
             if (!type || type->name != kPanelType || c->removed()) continue;
-            NoReferences ctx;
-            engine::writeField(*c, "endedAnimation", true, ctx);
+            writeFieldByName(*c, "endedAnimation", true);
             return;
         }
 }

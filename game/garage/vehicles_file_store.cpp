@@ -1,0 +1,99 @@
+#include "game/garage/vehicles_file_store.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/platform/paths.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Far above any garage's file; a bigger file is not ours.
+constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+constexpr int kMaxSetAside = 100;
+
+fs::path withSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path p = file;
+    p += suffix;
+    return p;
+}
+
+// The file's bytes; false with `problem` set when it is missing or cannot be read.
+bool readBytes(const fs::path& file, std::string& bytes, bool& missing, std::string& problem) {
+    std::error_code ec;
+    auto status = fs::status(file, ec);
+    missing = status.type() == fs::file_type::not_found;
+    if (missing) return false;
+    if (status.type() != fs::file_type::regular) {
+        problem = ec ? "cannot be examined: " + ec.message() : "is not a regular file";
+        return false;
+    }
+    auto size = fs::file_size(file, ec);
+    if (ec || size > kMaxFileBytes) {
+        problem = ec ? "cannot be sized: " + ec.message() : "is too large (" + std::to_string(size) + " bytes)";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (in.bad() || !in.is_open()) {
+        problem = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+VehiclesFileStore::Contents readAt(const fs::path& file) {
+    VehiclesFileStore::Contents c;
+    std::string bytes;
+    bool missing = false;
+    if (!readBytes(file, bytes, missing, c.problem)) {
+        c.status = missing ? VehiclesFileStore::Status::Missing : VehiclesFileStore::Status::Damaged;
+        return c;
+    }
+    bool good = decodeVehiclesFile(bytes, c.records, c.problem);
+    c.status = good ? VehiclesFileStore::Status::Good : VehiclesFileStore::Status::Damaged;
+    return c;
+}
+}  // namespace
+
+VehiclesFileStore::VehiclesFileStore(fs::path file, engine::Log& log)
+    : VehiclesFileStore(std::move(file), log, engine::writeFileAtomically) {}
+
+VehiclesFileStore::VehiclesFileStore(fs::path file, engine::Log& log, Writer writer)
+    : log_(log), file_(std::move(file)), writer_(std::move(writer)) {}
+
+fs::path VehiclesFileStore::backup() const { return withSuffix(file_, ".bak"); }
+
+VehiclesFileStore::Contents VehiclesFileStore::read() const { return readAt(file_); }
+
+VehiclesFileStore::Contents VehiclesFileStore::readBackup() const { return readAt(backup()); }
+
+fs::path VehiclesFileStore::setAside() const {
+    std::error_code ec;
+    for (int n = 1; n <= kMaxSetAside; ++n) {
+        fs::path aside = withSuffix(file_, ".bad-" + std::to_string(n));
+        if (fs::exists(aside, ec)) continue;
+        fs::rename(file_, aside, ec);
+        if (!ec) return aside;
+        break;
+    }
+    log_.write("Could not set the damaged " + file_.string() + " aside" + (ec ? ": " + ec.message() : "") +
+               "; it will be replaced");
+    return {};
+}
+
+bool VehiclesFileStore::save(std::span<const VehicleInfo> records) const {
+    std::string previous, problem, error;
+    bool missing = false;
+    std::vector<StoredVehicle> check;
+    if (readBytes(file_, previous, missing, problem) && decodeVehiclesFile(previous, check, problem) &&
+        !writer_(backup(), previous, error))
+        log_.write("Could not keep a backup of " + file_.string() + ": " + error);
+    if (writer_(file_, encodeVehiclesFile(records), error)) return true;
+    log_.write("Vehicles not saved, the previous file is kept: " + error);
+    return false;
+}
+
+}  // namespace game
