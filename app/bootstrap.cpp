@@ -5,6 +5,7 @@
 #include "engine/core/scene_catalog.h"
 #include "engine/core/sqlite_prefs.h"
 #include "engine/platform/paths.h"
+#include "engine/render/render_module.h"
 #include "engine/tween/tween_module.h"
 #include "engine/ui/ui_module.h"
 #include "game/game_module.h"
@@ -15,6 +16,7 @@ void registerAllTypes() {
     engine::registerUiTypes();
     engine::registerAudioTypes();
     engine::registerAnimTypes();
+    engine::registerRenderTypes();
     game::registerGameTypes();
 }
 
@@ -26,6 +28,7 @@ void installSystems(engine::Engine& engine) {
     engine::installAnim(engine);
     engine::installAudio(engine);
     game::installGame(engine);
+    engine::installRender(engine);
 }
 }  // namespace
 
