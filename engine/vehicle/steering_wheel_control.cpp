@@ -15,6 +15,7 @@ float pointerAngle(const glm::vec2& center, float x, float y) {
 
 void SteeringWheelControl::pointerDown(float x, float y) {
     pressing = true;
+    held_ = false;
     lastPointerAngle_ = pointerAngle(center, x, y);
 }
 
@@ -26,8 +27,15 @@ void SteeringWheelControl::drag(float x, float y) {
     turnTo(angle - delta);   // screen angles grow counter-clockwise
 }
 
+void SteeringWheelControl::pointerUp() {
+    pressing = false;
+    held_ = false;
+}
+
 void SteeringWheelControl::setValue(float v) {
-    if (std::isfinite(v)) turnTo(std::clamp(v, -1.0f, 1.0f) * maximumSteeringAngle);
+    if (!std::isfinite(v)) return;
+    held_ = true;
+    turnTo(std::clamp(v, -1.0f, 1.0f) * maximumSteeringAngle);
 }
 
 void SteeringWheelControl::turnTo(float degrees) {
@@ -38,13 +46,13 @@ void SteeringWheelControl::turnTo(float degrees) {
 }
 
 void SteeringWheelControl::update() {
-    if (pressing || angle == 0) return;
+    if (pressing || held_ || angle == 0) return;
     float step = returnSpeed * engine().time().unscaledDeltaTime;
     turnTo(angle > 0 ? std::max(0.0f, angle - step) : std::min(0.0f, angle + step));
 }
 
 void SteeringWheelControl::onDisable() {
-    pressing = false;
+    pressing = held_ = false;
     turnTo(0);
 }
 

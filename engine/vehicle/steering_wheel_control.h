@@ -1,6 +1,6 @@
 // SteeringWheelControl: the on-screen steering wheel of the vehicle package. Dragging a
 // finger around the wheel's centre turns it (clockwise steers right); released, it turns
-// back to the centre. Its value is the steering, -1 (full left) .. 1 (full right). The
+// back to the centre (unless set by setValue). Its value is the steering, -1 (full left) .. 1 (full right). The
 // UI's pointer routing calls pointerDown, drag and pointerUp with screen pixels.
 #pragma once
 #include <glm/glm.hpp>
@@ -21,8 +21,8 @@ public:
 
     void pointerDown(float x, float y);
     void drag(float x, float y);
-    void pointerUp() { pressing = false; }
-    void setValue(float v);               // turns the wheel there at once
+    void pointerUp();
+    void setValue(float v);               // turns the wheel there and holds it, until a touch
 
     void update() override;
     void onDisable() override;
@@ -32,6 +32,7 @@ public:
 private:
     void turnTo(float degrees);
     float lastPointerAngle_ = 0;
+    bool held_ = false;
 };
 
 }  // namespace engine

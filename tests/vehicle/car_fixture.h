@@ -56,8 +56,8 @@ inline CarController& buildCar(Engine& engine, const std::string& name, glm::vec
         o.transform().setLocalPosition({0, 0.3f, z});
         addBox(o, {1.2f, 0.4f, 0.2f}, {}, true);
     };
-    end("Front", "Car Front Collider", 2.0f);
-    end("Rear", "Car Rear Collider", -2.0f);
+    end("Front", "Car Front Collider", 2.05f);   // just beyond the body's ends
+    end("Rear", "Car Rear Collider", -2.05f);
     for (auto [x, z] : {std::pair{-0.8f, 1.35f}, {0.8f, 1.35f}, {-0.8f, -1.35f}, {0.8f, -1.35f}}) {
         Object& w = car.addChild(std::string(z > 0 ? "Front" : "Rear") + (x > 0 ? " Right" : " Left") + " Wheel");
         w.transform().setLocalPosition({x, 0, z});
