@@ -43,9 +43,4 @@ void AudioDevice::close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string AudioDevice::driver() const {
-    const char* name = SDL_GetCurrentAudioDriver();
-    return name ? name : "";
-}
-
 }  // namespace engine

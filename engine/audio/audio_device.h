@@ -19,7 +19,6 @@ public:
     bool open(Mixer& mixer, std::string& error);   // starts playing
     void close();
     bool isOpen() const { return device_ != 0; }
-    std::string driver() const;                    // "dummy", "alsa"...
 
 private:
     SDL_AudioDeviceID device_ = 0;

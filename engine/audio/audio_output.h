@@ -25,7 +25,6 @@ public:
     bool deviceOpen() const { return device_.isOpen(); }
 
     void listenerEnabled(bool enabled);   // an AudioListener came or went
-    bool hasListener() const { return listeners_ > 0; }
     void setPaused(bool paused);
     bool paused() const { return paused_; }
     void setVolume(float volume);        // clamped to 0..1

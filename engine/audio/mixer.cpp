@@ -37,16 +37,6 @@ void Mixer::setListener(const ListenerState& listener) {
     listener_ = listener;
 }
 
-ListenerState Mixer::listener() const {
-    std::lock_guard guard(lock_);
-    return listener_;
-}
-
-std::size_t Mixer::voiceCount() const {
-    std::lock_guard guard(lock_);
-    return voices_.size();
-}
-
 void Mixer::mix(float* out, std::size_t frames) {
     std::fill(out, out + frames * 2, 0.0f);
     std::lock_guard guard(lock_);

@@ -46,10 +46,8 @@ public:
     void change(VoiceId voice, const VoiceSettings& settings);
     bool playing(VoiceId voice) const;
     void setListener(const ListenerState& listener);
-    ListenerState listener() const;
 
     void mix(float* out, std::size_t frames);   // writes frames * 2 samples
-    std::size_t voiceCount() const;
 
 private:
     struct Voice {

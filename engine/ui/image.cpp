@@ -1,7 +1,5 @@
 #include "engine/ui/image.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -9,8 +7,6 @@ constexpr EnumName kFillMethods[] = {{"Horizontal", 0}, {"Vertical", 1}, {"Radia
 }
 
 std::span<const EnumName> enumNames(FillMethod) { return kFillMethods; }
-
-float Image::clampedFill() const { return std::clamp(fillAmount, 0.0f, 1.0f); }
 
 void Image::reflect(Reflect<Image>& r) {
     r.base<Graphic>()

@@ -21,8 +21,6 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     bool fillClockwise = true;
 
-    float clampedFill() const;   // fillAmount within 0..1
-
     static void reflect(Reflect<Image>& r);
 };
 

@@ -22,7 +22,7 @@ public:
     glm::vec2 anchoredPosition{0};
     glm::vec2 sizeDelta{100};
 
-    // Where the last layout pass put it (see UiLayout); rect() for a fresh answer.
+    // Where the last layout pass put it (see UiLayout); screenRect(rect) answers afresh.
     const ScreenRect& screenRect() const { return screen_; }
     void setScreenRect(const ScreenRect& rect) { screen_ = rect; }
 

@@ -1,14 +1,8 @@
 #include "engine/ui/toggle_group.h"
 
-#include <algorithm>
-
 #include "engine/ui/toggle.h"
 
 namespace engine {
-
-bool ToggleGroup::anyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& t) { return t && t->isOn(); });
-}
 
 void ToggleGroup::join(Toggle& toggle) {
     leave(toggle);

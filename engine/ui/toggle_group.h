@@ -17,9 +17,6 @@ public:
 
     bool allowSwitchOff = false;
 
-    bool anyTogglesOn() const;
-    const std::vector<Ref<Toggle>>& toggles() const { return toggles_; }
-
     // Called by the toggles.
     void join(Toggle& toggle);
     void leave(Toggle& toggle);

@@ -12,7 +12,6 @@ class UiSystem : public System {
 public:
     void input(Engine& engine) override;
     const UiLayout& layout(Engine& engine);            // a fresh layout pass
-    const UiLayout& lastLayout() const { return layout_; }
     const PointerRouter& router() const { return router_; }
 
 private:
