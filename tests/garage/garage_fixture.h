@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_loader.h"
 #include "engine/tween/tween_module.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_module.h"
 #include "game/garage/garage_types.h"
 #include "game/menus/menus_types.h"
@@ -76,6 +77,25 @@ protected:
         engine_->frame();
     }
     engine::Engine& engine() { return *engine_; }
+    // Presses a button as the player would: it must be on screen.
+    void click(const std::string& path) {
+        engine::Object* o = engine_->find(path);
+        ASSERT_TRUE(o) << path;
+        ASSERT_TRUE(o->activeInHierarchy()) << path << " is not on screen";
+        auto* button = o->getComponent<engine::Button>();
+        ASSERT_TRUE(button && button->press()) << path;
+    }
+    // A key released, as a player's press and release over two frames.
+    void tapKey(const std::string& key) {
+        engine_->input().queueKey(key, true);
+        engine_->frame();
+        engine_->input().queueKey(key, false);
+        engine_->frame();
+    }
+    bool shown(const std::string& path) {
+        engine::Object* o = engine_->find(path);
+        return o && o->activeInHierarchy();
+    }
     fs::path file() const { return dir / "vehiclesInfo.dat"; }
     const std::vector<std::string>& log() { return engine_->log().lines(); }
 
