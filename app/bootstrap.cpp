@@ -4,10 +4,12 @@
 #include "engine/audio/audio_module.h"
 #include "engine/core/scene_catalog.h"
 #include "engine/core/sqlite_prefs.h"
+#include "engine/physics/physics_module.h"
 #include "engine/platform/paths.h"
 #include "engine/render/render_module.h"
 #include "engine/tween/tween_module.h"
 #include "engine/ui/ui_module.h"
+#include "engine/vehicle/vehicle_module.h"
 #include "game/game_module.h"
 
 namespace curbside {
@@ -17,6 +19,8 @@ void registerAllTypes() {
     engine::registerAudioTypes();
     engine::registerAnimTypes();
     engine::registerRenderTypes();
+    engine::registerPhysicsTypes();
+    engine::registerVehicleTypes();
     game::registerGameTypes();
 }
 
@@ -24,6 +28,8 @@ namespace {
 // Systems in the order their hooks run within a frame step.
 void installSystems(engine::Engine& engine) {
     engine::installUi(engine);
+    engine::installPhysics(engine);
+    engine::installVehicle(engine);
     engine::installTween(engine);
     engine::installAnim(engine);
     engine::installAudio(engine);

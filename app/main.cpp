@@ -1,6 +1,7 @@
 // curbside: the game's executable. See README.md for the commands.
 #include <iostream>
 
+#include "app/autopilot_run.h"
 #include "app/bootstrap.h"
 #include "app/command_line.h"
 #include "engine/core/scene_catalog.h"
@@ -49,6 +50,7 @@ int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
         launch.scene = sceneFileName(file);
         launch.addScenes = [file, name = launch.scene](engine::SceneCatalog& catalog) { catalog.addFile(name, file); };
     }
+    if (c.autopilot) return curbside::runAutopilot(c, launch);
     std::string error;
     auto engine = curbside::launchEngine(launch, error, [&](engine::Engine& e) { applyChoices(c, e); });
     if (!engine) {

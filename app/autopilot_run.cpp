@@ -1,0 +1,102 @@
+#include "app/autopilot_run.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+#include "app/bootstrap.h"
+#include "game/autopilot/autopilot.h"
+#include "game/play/game_manager.h"
+
+namespace curbside {
+
+namespace {
+
+// Seconds of play allowed past a level's time limit: a hazard's failure comes 7 s after
+// the hit, and the countdown itself ends every run before that.
+constexpr float kGraceSeconds = 15;
+
+struct LevelRun {
+    game::LevelManager::LevelStatus status = game::LevelManager::LevelStatus::Playing;
+    float seconds = 0;
+    int level = 0;   // the level the scene played
+    bool started = false;
+};
+
+const char* statusName(game::LevelManager::LevelStatus status) {
+    for (const auto& e : game::enumNames(status))
+        if (e.value == static_cast<int>(status)) return e.name;
+    return "Playing";
+}
+
+std::unique_ptr<engine::Engine> launchLevel(const engine::Launch& launch, int level, std::optional<int> vehicle) {
+    std::string error;
+    auto engine = launchEngine(launch, error, [&](engine::Engine& e) {
+        if (level > 0) e.prefs().setInt("Level", level);
+        if (vehicle) e.prefs().setInt("Vehicle", *vehicle);
+    });
+    if (!engine) std::cerr << "curbside: " << error << "\n";
+    return engine;
+}
+
+game::GameManager* gameManagerOf(engine::Engine& engine) {
+    return engine.scene().findObjectOfType<game::GameManager>();
+}
+
+LevelRun driveLevel(const engine::Launch& launch, int level, std::optional<int> vehicle) {
+    LevelRun run;
+    auto engine = launchLevel(launch, level, vehicle);
+    game::GameManager* gm = engine ? gameManagerOf(*engine) : nullptr;
+    game::LevelManager* lm = gm ? gm->levelManager.get() : nullptr;
+    if (!lm) return run;
+    run.started = true;
+    run.level = gm->levelNo;
+    engine->scene().createObject("Autopilot").addComponent<game::Autopilot>();
+    int limit = static_cast<int>((lm->levelTotalTime + kGraceSeconds) * launch.fps);
+    for (int i = 0; i < limit && lm->levelStatus == game::LevelManager::LevelStatus::Playing; ++i) engine->frame();
+    run.status = lm->levelStatus;
+    run.seconds = lm->levelTotalTime - gm->time;
+    return run;
+}
+
+int levelCount(const engine::Launch& launch) {
+    auto engine = launchLevel(launch, 0, std::nullopt);
+    game::GameManager* gm = engine ? gameManagerOf(*engine) : nullptr;
+    return gm ? static_cast<int>(gm->Levels.size()) : 0;
+}
+
+// Autopilot pay and unlocks go to a throwaway save folder unless one was named.
+engine::Launch withSaveDir(const CommandLine& c, engine::Launch launch, std::filesystem::path& scratch) {
+    if (c.saveDir) return launch;
+    scratch = std::filesystem::temp_directory_path() / ("curbside-autopilot-" + std::to_string(::getpid()));
+    launch.saveDir = scratch;
+    return launch;
+}
+
+}  // namespace
+
+int runAutopilot(const CommandLine& c, const engine::Launch& given) {
+    std::filesystem::path scratch;
+    engine::Launch launch = withSaveDir(c, given, scratch);
+    bool all = c.level && *c.level == "all";
+    int first = all ? 1 : (c.level ? std::stoi(*c.level) : 0);
+    int last = all ? levelCount(launch) : first;
+    int completed = 0;
+    for (int n = first; n <= last; ++n) {
+        LevelRun run = driveLevel(launch, n, c.vehicle);
+        bool done = run.status == game::LevelManager::LevelStatus::Complete;
+        completed += done ? 1 : 0;
+        char line[160];
+        if (!run.started) std::snprintf(line, sizeof line, "level %d: did not start", n);
+        else std::snprintf(line, sizeof line, "level %d: %s in %.1f s", run.level, statusName(run.status), run.seconds);
+        std::cout << line << std::endl;
+    }
+    int total = all ? last : 1;
+    std::cout << "completed " << completed << "/" << total << std::endl;
+    std::error_code ignored;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
+    return total > 0 && completed == total ? 0 : 1;
+}
+
+}  // namespace curbside
