@@ -19,6 +19,7 @@ struct PhysicsWorld::Scan {
     std::vector<PhysicsBody::Parts> parts;   // per body
     std::vector<Collider*> statics;
     std::vector<std::pair<Collider*, Rigidbody*>> triggers;
+    std::vector<WheelCollider*> looseWheels;   // no body above them: they do nothing
 
     void collect(Object& root) {
         std::unordered_map<const Rigidbody*, std::size_t> index;
@@ -34,8 +35,10 @@ struct PhysicsWorld::Scan {
             else if (rb) parts[index.at(rb)].solids.push_back(c);
             else statics.push_back(c);
         }
-        for (WheelCollider* w : root.getComponentsInChildren<WheelCollider>())
+        for (WheelCollider* w : root.getComponentsInChildren<WheelCollider>()) {
             if (Rigidbody* rb = w->object().getComponentInParent<Rigidbody>()) parts[index.at(rb)].wheels.push_back(w);
+            else looseWheels.push_back(w);
+        }
     }
 };
 
@@ -59,6 +62,16 @@ void PhysicsWorld::rebuild(Engine& engine) {
     rebuildBodies(scan);
     rebuildStatics(scan);
     rebuildTriggers(scan);
+    reportLooseWheels(engine, scan);
+}
+
+void PhysicsWorld::reportLooseWheels(Engine& engine, const Scan& scan) {
+    std::erase_if(reportedWheels_, [](const Ref<WheelCollider>& w) { return !w.get(); });
+    for (WheelCollider* w : scan.looseWheels) {
+        if (std::find(reportedWheels_.begin(), reportedWheels_.end(), w) != reportedWheels_.end()) continue;
+        reportedWheels_.emplace_back(w);
+        engine.log().write("WheelCollider on '" + w->object().path() + "' has no Rigidbody above it; it does nothing");
+    }
 }
 
 void PhysicsWorld::rebuildBodies(Scan& scan) {

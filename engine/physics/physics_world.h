@@ -17,6 +17,7 @@
 namespace engine {
 
 class Engine;
+class WheelCollider;
 
 class PhysicsWorld {
 public:
@@ -45,6 +46,7 @@ private:
     void rebuildBodies(Scan& scan);
     void rebuildStatics(Scan& scan);
     void rebuildTriggers(Scan& scan);
+    void reportLooseWheels(Engine& engine, const Scan& scan);
     void findTriggerPairs();
     void findContactPairs();
 
@@ -58,6 +60,7 @@ private:
     std::vector<std::unique_ptr<StaticCollider>> statics_;
     std::vector<std::unique_ptr<TriggerVolume>> triggers_;
     PairTracker triggerPairs_, contactPairs_;
+    std::vector<Ref<WheelCollider>> reportedWheels_;
 };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ void CarController::findWheels() {
     wheels_.clear();
     for (WheelCollider* w : object().getComponentsInChildren<WheelCollider>())
         wheels_.push_back({w, transform().inverseTransformPoint(w->transform().position()).z > 0});
+    if (wheels_.empty()) reportMissing("wheels (WheelCollider children)");
 }
 
 void CarController::fixedStep(float dt) {

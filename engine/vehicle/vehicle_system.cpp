@@ -29,7 +29,8 @@ std::vector<CarController*> VehicleSystem::controllers() const {
 }
 
 MobileInputs* VehicleSystem::mobileInputs(Engine& engine) {
-    if (mobileFor_ != engine.structureVersion() || !mobile_.get()) {
+    // Looked up again only when the scene changed: none found is an answer too.
+    if (mobileFor_ != engine.structureVersion()) {
         mobileFor_ = engine.structureVersion();
         MobileInputs* found = engine.scene().findObjectOfType<MobileInputs>();
         mobile_.reset(found ? found : engine.persistent().findObjectOfType<MobileInputs>());

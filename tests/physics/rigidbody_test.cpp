@@ -1,3 +1,4 @@
+#include "engine/physics/wheel_collider.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -110,6 +111,15 @@ TEST_F(PhysicsTest, BadShapeDataDoesNotBreakTheWorld) {
     seconds(2);
     EXPECT_TRUE(std::isfinite(flat.transform().position().y));
     EXPECT_TRUE(std::isfinite(ball.transform().position().y));
+}
+
+TEST_F(PhysicsTest, AWheelWithoutABodyIsReportedOnce) {
+    object("Loose", {}).addComponent<WheelCollider>();
+    engine.frame(0.02f);
+    object("Other", {});   // a structure change: the world is matched again
+    engine.frame(0.02f);
+    const auto& log = engine.log().lines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "WheelCollider on 'Loose' has no Rigidbody above it; it does nothing"), 1);
 }
 
 }  // namespace
