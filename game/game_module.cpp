@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/ads/ads_types.h"
+#include "game/autopilot/autopilot_types.h"
 #include "game/garage/garage_types.h"
 #include "game/level_objects/level_objects_types.h"
 #include "game/menus/menus_types.h"
@@ -17,6 +18,7 @@ void registerGameTypes() {
     registerLevelObjectsTypes();
     registerGarageTypes();
     registerAdsTypes();
+    registerAutopilotTypes();
 }
 
 void installGame(engine::Engine&) {}

@@ -1,0 +1,68 @@
+#include "game/autopilot/autopilot.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/vehicle/car_controller.h"
+#include "engine/vehicle/gear_selector.h"
+#include "game/autopilot/solution_path.h"
+#include "game/play/game_manager.h"
+
+namespace game {
+
+namespace {
+// Front to rear wheel distance, for the steering geometry.
+float wheelbaseOf(const engine::CarController& car) {
+    float front = 0, rear = 0;
+    for (auto* w : car.object().getComponentsInChildren<engine::WheelCollider>()) {
+        float z = car.transform().inverseTransformPoint(w->transform().position()).z;
+        front = std::max(front, z);
+        rear = std::min(rear, z);
+    }
+    return front - rear > 0.5f ? front - rear : 2.7f;
+}
+}  // namespace
+
+GameManager* Autopilot::manager() {
+    if (!gameManager) gameManager.reset(engine().scene().findObjectOfType<GameManager>());
+    return gameManager.get();
+}
+
+bool Autopilot::begin(GameManager& gm) {
+    auto* level = gm.levelManager.get();
+    auto* path = level ? level->object().getComponentInChildren<SolutionPath>() : nullptr;
+    if (!path || path->points().empty()) {
+        if (!missingPath_) engine().log().write("Autopilot: the level has no solution path");
+        missingPath_ = true;
+        return false;
+    }
+    follower_ = std::make_unique<PathFollower>(path->points());
+    if (auto* car = gm.playerCarController.get()) wheelbase_ = wheelbaseOf(*car);
+    return true;
+}
+
+// The gear button when the HUD has one, else the gear key's change of direction.
+void Autopilot::shift(engine::CarController& car, int gear) {
+    if (car.direction == gear) return;
+    auto* selector = engine().scene().findObjectOfType<engine::GearSelector>();
+    if (selector) selector->setValue(static_cast<float>(gear));
+    if (car.direction != gear) car.changeDirection();
+}
+
+void Autopilot::update() {
+    GameManager* gm = manager();
+    engine::CarController* car = gm ? gm->playerCarController.get() : nullptr;
+    if (!car || (!follower_ && !begin(*gm))) return;
+    CarState state{car->transform().position(), car->transform().forward(), car->forwardSpeed() * 3.6f,
+                   car->direction, car->maxSteerAngle, wheelbase_};
+    DriveCommand cmd = follower_->step(state);
+    shift(*car, cmd.gear);
+    engine().input().setDriveOverride(engine::DriveAxes{cmd.gas, cmd.brake, cmd.steer});
+}
+
+void Autopilot::onDisable() { engine().input().setDriveOverride(std::nullopt); }
+
+void Autopilot::reflect(engine::Reflect<Autopilot>& r) { r.field("gameManager", &Autopilot::gameManager); }
+
+}  // namespace game

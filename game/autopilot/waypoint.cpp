@@ -1,0 +1,9 @@
+#include "game/autopilot/waypoint.h"
+
+namespace game {
+
+void Waypoint::reflect(engine::Reflect<Waypoint>& r) {
+    r.field("reverse", &Waypoint::reverse).field("speed", &Waypoint::speed);
+}
+
+}  // namespace game
