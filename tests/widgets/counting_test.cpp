@@ -238,7 +238,9 @@ TEST_F(TypeEffectTest, TypesOneCharacterAtATimeAtMostEveryOtherFrame) {
     EXPECT_EQ(label.text, "Level 7");
     for (std::size_t i = 1; i < lengths.size(); ++i) {
         EXPECT_LE(lengths[i] - lengths[i - 1], 1u) << "frame " << i;
-        if (i >= 2) EXPECT_LE(lengths[i] - lengths[i - 2], 1u) << "two characters in two frames at " << i;
+        if (i >= 2) {
+            EXPECT_LE(lengths[i] - lengths[i - 2], 1u) << "two characters in two frames at " << i;
+        }
     }
     EXPECT_EQ(engine.scheduler().runningRoutines(), 0u);
 }

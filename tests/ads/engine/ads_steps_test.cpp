@@ -73,7 +73,9 @@ TEST(AdsModule, SettingVariableSetsTheFillAndABadOneIsOneLogLine) {
         auto& network = dynamic_cast<TestAdNetwork&>(adClients(engine));
         EXPECT_EQ(network.fill().load("first.interstitial"), c.interstitial) << c.setting;
         EXPECT_EQ(engine.log().lines().size(), c.logLines) << c.setting;
-        if (c.logLines) EXPECT_TRUE(engine.log().lines()[0].starts_with("CURBSIDE_ADS: ")) << engine.log().lines()[0];
+        if (c.logLines) {
+            EXPECT_TRUE(engine.log().lines()[0].starts_with("CURBSIDE_ADS: ")) << engine.log().lines()[0];
+        }
     }
 }
 
