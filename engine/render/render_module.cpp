@@ -8,6 +8,7 @@
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
 #include "engine/render/skybox.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -26,6 +27,7 @@ void registerRenderTypes() {
 void installRender(Engine& engine) {
     materials().setFolder(engine.dataDir());
     meshes().setFolder(engine.dataDir());
+    if (!engine.system<RenderSystem>()) engine.addSystem(std::make_unique<RenderSystem>());
 }
 
 }  // namespace engine

@@ -7,6 +7,6 @@ namespace engine {
 class Engine;
 
 void registerRenderTypes();           // Camera, Light, MeshRenderer, SpriteRenderer, ParticleSystem, Skybox
-void installRender(Engine& engine);   // asset folders for meshes and materials
+void installRender(Engine& engine);   // asset folders, the RenderSystem (draws once a window is attached)
 
 }  // namespace engine

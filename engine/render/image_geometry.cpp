@@ -1,0 +1,58 @@
+#include "engine/render/image_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+void quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, std::vector<UiCorner>& out) {
+    UiCorner a{min, uvMin}, b{{max.x, min.y}, {uvMax.x, uvMin.y}}, c{max, uvMax}, d{{min.x, max.y}, {uvMin.x, uvMax.y}};
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+// The point of the rectangle's edge at `degrees` clockwise from straight up, in -1..1.
+glm::vec2 edgePoint(float degrees) {
+    float r = glm::radians(degrees);
+    glm::vec2 dir(std::sin(r), std::cos(r));
+    return dir / std::max(std::abs(dir.x), std::abs(dir.y));
+}
+
+void radial(glm::vec2 min, glm::vec2 max, float fill, bool clockwise, std::vector<UiCorner>& out) {
+    // Between these angles the sweep runs along one straight edge, so each triangle is exact.
+    constexpr float kBreaks[] = {0, 45, 135, 225, 315, 360};
+    float sweep = fill * 360;
+    glm::vec2 centre = (min + max) * 0.5f, half = (max - min) * 0.5f;
+    auto corner = [&](float degrees) {
+        glm::vec2 p = edgePoint(clockwise ? degrees : -degrees);
+        return UiCorner{centre + p * half, p * 0.5f + 0.5f};
+    };
+    UiCorner middle{centre, {0.5f, 0.5f}};
+    for (int i = 0; i + 1 < 6 && kBreaks[i] < sweep; ++i) {
+        UiCorner from = corner(kBreaks[i]), to = corner(std::min(kBreaks[i + 1], sweep));
+        out.insert(out.end(), {middle, from, to});
+    }
+}
+
+}  // namespace
+
+void imageTriangles(glm::vec2 min, glm::vec2 max, FillMethod method, float fill, bool clockwise,
+                    std::vector<UiCorner>& out) {
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    switch (method) {
+        case FillMethod::Horizontal:
+            quad(min, {min.x + (max.x - min.x) * fill, max.y}, {0, 0}, {fill, 1}, out);
+            break;
+        case FillMethod::Vertical:
+            quad(min, {max.x, min.y + (max.y - min.y) * fill}, {0, 0}, {1, fill}, out);
+            break;
+        case FillMethod::Radial360:
+            if (fill >= 1) quad(min, max, {0, 0}, {1, 1}, out);
+            else radial(min, max, fill, clockwise, out);
+            break;
+    }
+}
+
+}  // namespace engine

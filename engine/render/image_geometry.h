@@ -1,0 +1,22 @@
+// Image geometry: the triangles that show an Image's fill inside its rectangle, in the
+// element's own space with texture coordinates. Horizontal fills from the left, vertical
+// from the bottom, radial sweeps from the top clockwise (or counter-clockwise).
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/image.h"
+
+namespace engine {
+
+struct UiCorner {
+    glm::vec2 local;
+    glm::vec2 uv;
+};
+
+// Appends whole triangles (three corners each) to `out`.
+void imageTriangles(glm::vec2 min, glm::vec2 max, FillMethod method, float fill, bool clockwise,
+                    std::vector<UiCorner>& out);
+
+}  // namespace engine

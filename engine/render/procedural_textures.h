@@ -1,0 +1,21 @@
+// Procedural textures, made at load instead of shipped as files: asphalt, grass, lines
+// (a painted parking line across asphalt), sky_day, sky_night, white. Rows run bottom to
+// top, as OpenGL reads them.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct Pixels {
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> rgba;   // size.x * size.y * 4 bytes
+};
+
+std::optional<Pixels> proceduralTexture(std::string_view name);   // none for other names
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/skybox.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+Renderer::Renderer(Engine& engine)
+    : textures_(engine.dataDir(), [&engine](const std::string& line) { engine.log().write(line); }) {}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create(Engine& engine, bool gles, const std::string& fontPath, std::string& error) {
+    std::unique_ptr<Renderer> r(new Renderer(engine));
+    std::string fontError;
+    if (auto file = findFont(fontPath)) r->font_ = FontFace::load(*file, fontError);
+    else fontError = "no font found (install fonts-dejavu-core or set CURBSIDE_FONT)";
+    if (!r->font_) engine.log().write(fontError + "; texts are not drawn");
+    std::string shaderError;
+    r->scene_ = std::make_unique<ScenePass>(r->textures_, gles, shaderError);
+    if (shaderError.empty()) r->sky_ = std::make_unique<SkyPass>(r->textures_, gles, shaderError);
+    if (shaderError.empty()) r->particles_ = std::make_unique<ParticlePass>(gles, shaderError);
+    if (shaderError.empty()) r->ui_ = std::make_unique<UiPass>(r->textures_, r->font_.get(), gles, shaderError);
+    if (shaderError.empty()) return r;
+    error = "shaders do not build: " + shaderError;
+    return nullptr;
+}
+
+FrameView Renderer::frameView(Engine& engine) const {
+    FrameView v;
+    v.viewport = glm::max(engine.screenSize(), glm::ivec2(1));
+    v.time = static_cast<float>(engine.time().time);
+    if (Camera* camera = Camera::active(engine)) {
+        v.view = camera->view();
+        v.projection = camera->projection(static_cast<float>(v.viewport.x) / static_cast<float>(v.viewport.y));
+        v.viewProjection = v.projection * v.view;
+        v.cameraPosition = camera->transform().position();
+    }
+    if (Light* light = Light::main(engine)) {
+        v.lightDirection = light->direction();
+        v.lightColor = glm::vec3(light->color) * light->intensity;
+    } else {
+        v.lightDirection = glm::normalize(v.lightDirection);
+    }
+    if (Skybox* sky = Skybox::main(engine)) {
+        v.ambient = glm::vec3(sky->ambientColor);
+        v.fog = sky->fog;
+        v.fogColor = glm::vec3(sky->fogColor);
+        v.fogStart = sky->fogStart;
+        v.fogEnd = sky->fogEnd;
+    }
+    return v;
+}
+
+const UiLayout& Renderer::uiLayout(Engine& engine) {
+    if (auto* ui = engine.system<UiSystem>()) return ui->layout(engine);
+    ownLayout_.run(engine);
+    return ownLayout_;
+}
+
+void Renderer::draw(Engine& engine) {
+    FrameView view = frameView(engine);
+    Camera* camera = Camera::active(engine);
+    glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0, 0, 0, 1);
+    glViewport(0, 0, view.viewport.x, view.viewport.y);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClearStencil(0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    stats_ = {};
+    if (camera) {
+        scene_->prepare(engine);
+        scene_->drawOpaque(view);
+        if (Skybox* sky = Skybox::main(engine)) sky_->draw(sky->material, view);
+        scene_->drawOverlays(view);
+        particles_->draw(engine, view);
+        stats_.sceneDrawCalls = scene_->lastDrawCalls();
+    }
+    ui_->draw(engine, uiLayout(engine), view.viewport);
+    stats_.uiDrawCalls = ui_->lastDrawCalls();
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

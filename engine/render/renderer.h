@@ -1,0 +1,51 @@
+// Renderer: draws one frame of an engine into the bound framebuffer, at the engine's
+// screen size: the active camera's view (cleared to its clear colour), opaque objects,
+// the sky, shadows, sprites and see-through objects, weather, then the UI on top. With no
+// live camera only the UI is drawn, over the clear colour. Needs a current GL context.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/font_face.h"
+#include "engine/render/frame_view.h"
+#include "engine/render/particle_pass.h"
+#include "engine/render/scene_pass.h"
+#include "engine/render/sky_pass.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/ui_pass.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+class Engine;
+
+struct RenderStats {
+    std::size_t sceneDrawCalls = 0;
+    std::size_t uiDrawCalls = 0;
+};
+
+class Renderer {
+public:
+    // Null with `error` set when the shaders do not build. `fontPath` overrides the font.
+    static std::unique_ptr<Renderer> create(Engine& engine, bool gles, const std::string& fontPath, std::string& error);
+    ~Renderer();
+
+    void draw(Engine& engine);
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    explicit Renderer(Engine& engine);
+    FrameView frameView(Engine& engine) const;
+    const UiLayout& uiLayout(Engine& engine);
+
+    TextureCache textures_;
+    std::unique_ptr<FontFace> font_;
+    std::unique_ptr<ScenePass> scene_;
+    std::unique_ptr<SkyPass> sky_;
+    std::unique_ptr<ParticlePass> particles_;
+    std::unique_ptr<UiPass> ui_;
+    UiLayout ownLayout_;   // when the engine has no UI system
+    RenderStats stats_;
+};
+
+}  // namespace engine

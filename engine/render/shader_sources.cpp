@@ -1,0 +1,145 @@
+#include "engine/render/shader_sources.h"
+
+namespace engine::shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec2 uTiling;
+uniform int uShadow;
+uniform vec3 uLightDirection;   // the way light travels
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    if (uShadow == 1) {
+        float down = min(uLightDirection.y, -0.2);
+        world.xyz -= uLightDirection * (world.y / down);
+        world.y = 0.015;
+    }
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vUv = aUv * uTiling;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTexture;
+uniform int uLit;
+uniform int uShadow;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFog;   // start, end, on
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    if (uShadow == 1) {
+        fragColor = vec4(0.0, 0.0, 0.0, 0.38);
+        return;
+    }
+    vec4 base = texture(uTexture, vUv) * vColor;
+    vec3 color = base.rgb;
+    if (uLit == 1) {
+        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+        color *= uAmbient + uLightColor * diffuse;
+    }
+    if (uFog.z > 0.5) {
+        float distance = length(vWorld - uCameraPosition);
+        float amount = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        color = mix(color, uFogColor, amount);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vNdc = corner * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;   // of the camera's rotation only
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w);
+    float elevation = asin(clamp(direction.y, -1.0, 1.0)) / 1.5707963;
+    float around = atan(direction.x, direction.z) / 6.2831853 + 0.5;
+    vec4 sky = textureLod(uTexture, vec2(around, max(elevation, 0.0)), 0.0) * uColor;
+    float below = clamp(-elevation * 4.0, 0.0, 1.0);
+    fragColor = vec4(sky.rgb * (1.0 - 0.35 * below), 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+uniform float uPointScale;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    gl_PointSize = clamp(uPointScale / max(gl_Position.w, 0.1), 1.0, 16.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+uniform vec4 uColor;
+uniform int uRound;
+out vec4 fragColor;
+void main() {
+    float alpha = uColor.a;
+    if (uRound == 1) {
+        vec2 offset = gl_PointCoord - vec2(0.5);
+        alpha *= clamp(1.0 - dot(offset, offset) * 4.0, 0.0, 1.0);
+    }
+    fragColor = vec4(uColor.rgb, alpha);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace engine::shaders

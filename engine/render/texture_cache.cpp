@@ -1,0 +1,71 @@
+#include "engine/render/texture_cache.h"
+
+#include <epoxy/gl.h>
+
+#include <cstring>
+#include <set>
+
+#include <stb_image.h>
+
+namespace engine {
+
+namespace {
+// stb reads top row first; GL's first row is the bottom one.
+Pixels flipped(const unsigned char* data, int w, int h) {
+    Pixels p{{w, h}, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4))};
+    std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(&p.rgba[row * static_cast<std::size_t>(h - 1 - y)], data + row * y, row);
+    return p;
+}
+}  // namespace
+
+TextureCache::~TextureCache() {
+    std::set<unsigned> ids;   // missing pictures share white's texture
+    for (auto& [name, texture] : textures_) ids.insert(texture.id);
+    for (unsigned id : ids) glDeleteTextures(1, &id);
+}
+
+GlTexture TextureCache::upload(const Pixels& pixels, bool mipmaps) {
+    GlTexture t;
+    t.size = pixels.size;
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return t;
+}
+
+std::optional<Pixels> TextureCache::load(const std::string& name) {
+    if (auto p = proceduralTexture(name)) return p;
+    for (const std::filesystem::path& file :
+         {assets_ / name, assets_ / (name + ".png"), assets_ / "textures" / (name + ".png")}) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        int w = 0, h = 0, channels = 0;
+        unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+        if (!data) {
+            if (log_) log_("texture '" + name + "': " + file.string() + ": " + stbi_failure_reason() + "; drawing it white");
+            return std::nullopt;
+        }
+        Pixels p = flipped(data, w, h);
+        stbi_image_free(data);
+        return p;
+    }
+    if (log_) log_("texture '" + name + "': no such picture in " + assets_.string() + "; drawing it white");
+    return std::nullopt;
+}
+
+const GlTexture& TextureCache::get(const std::string& name) {
+    const std::string& key = name.empty() ? std::string("white") : name;
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    auto pixels = load(key);
+    if (!pixels) return textures_[key] = white();
+    return textures_[key] = upload(*pixels, pixels->size.x > 1);
+}
+
+}  // namespace engine

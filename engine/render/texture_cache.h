@@ -1,0 +1,41 @@
+// TextureCache: GL textures by name, made on first use. A name is a procedural texture
+// (see proceduralTexture) or a picture in the asset folder: "<name>", "<name>.png", or
+// "textures/<name>.png". A missing or unreadable picture is logged once and drawn white.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/procedural_textures.h"
+
+namespace engine {
+
+struct GlTexture {
+    unsigned id = 0;
+    glm::ivec2 size{1};
+};
+
+class TextureCache {
+public:
+    using LogLine = std::function<void(const std::string&)>;
+    TextureCache(std::filesystem::path assets, LogLine log) : assets_(std::move(assets)), log_(std::move(log)) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    const GlTexture& get(const std::string& name);   // empty name: white
+    const GlTexture& white() { return get("white"); }
+    static GlTexture upload(const Pixels& pixels, bool mipmaps);
+
+private:
+    std::optional<Pixels> load(const std::string& name);
+
+    std::filesystem::path assets_;
+    LogLine log_;
+    std::map<std::string, GlTexture, std::less<>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/ui_pass.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/render/image_geometry.h"
+#include "engine/render/shader_sources.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+namespace {
+const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+constexpr float kCaretWidth = 2;   // reference units
+}  // namespace
+
+UiPass::UiPass(TextureCache& textures, FontFace* font, bool gles, std::string& error)
+    : textures_(textures), font_(font) {
+    if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, gles, error)) return;
+    program_.use();
+    glUniform1i(program_.uniform("uTexture"), 0);
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+    for (auto& [size, id] : glyphTextures_) glDeleteTextures(1, &id);
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void UiPass::addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (runs_.empty() || runs_.back().first != texture) runs_.emplace_back(texture, 0);
+    vertices_.insert(vertices_.end(), {a, b, c});
+    runs_.back().second += 3;
+}
+
+void UiPass::addImage(const UiElement& element, const Image& image) {
+    static thread_local std::vector<UiCorner> corners;
+    corners.clear();
+    imageTriangles(element.screen.min, element.screen.max, image.fillMethod, image.fillAmount, image.fillClockwise,
+                   corners);
+    glm::vec4 color = image.color * glm::vec4(1, 1, 1, element.alpha);
+    unsigned texture = textures_.get(image.sprite.name).id;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        auto vertex = [&](const UiCorner& c) { return Vertex{element.screen.screenPoint(c.local), c.uv, color}; };
+        addTriangle(texture, vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
+    }
+}
+
+unsigned UiPass::glyphTexture(const GlyphBitmap& bitmap) {
+    auto it = glyphTextures_.find(bitmap.pixelSize);
+    if (it != glyphTextures_.end()) return it->second;
+    unsigned id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.size.x, bitmap.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 bitmap.coverage.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Coverage reads as white with that alpha, so one shader draws pictures and text.
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
+    return glyphTextures_[bitmap.pixelSize] = id;
+}
+
+void UiPass::addText(Engine& engine, const UiElement& element, const Text& text) {
+    const ScreenRect& rect = element.screen;
+    float pixelsPerUnit = glm::length(glm::vec2(rect.toScreen[0]));
+    const GlyphBitmap& bitmap = font_->bitmap(FontFace::bakeSize(static_cast<float>(text.fontSize) * pixelsPerUnit));
+    if (bitmap.glyphs.empty()) return;
+    TextLayout layout = layoutText(bitmap, text.text, static_cast<float>(text.fontSize), rect.min, rect.max, text.alignment);
+    glm::vec4 color = text.color * glm::vec4(1, 1, 1, element.alpha);
+    unsigned texture = glyphTexture(bitmap);
+    for (const PlacedGlyph& g : layout.glyphs) {
+        Vertex a{rect.screenPoint(g.min), g.uvMin, color};
+        Vertex b{rect.screenPoint({g.max.x, g.min.y}), {g.uvMax.x, g.uvMin.y}, color};
+        Vertex c{rect.screenPoint(g.max), g.uvMax, color};
+        Vertex d{rect.screenPoint({g.min.x, g.max.y}), {g.uvMin.x, g.uvMax.y}, color};
+        addTriangle(texture, a, b, c);
+        addTriangle(texture, a, c, d);
+    }
+    InputField* focused = engine.global<InputFocus>().field.get();
+    if (focused && focused->textComponent.get() == &text && focused->caretVisible()) {
+        glm::vec2 bottom = layout.end + glm::vec2(1, layout.descent), top = layout.end + glm::vec2(1 + kCaretWidth, layout.ascent);
+        unsigned white = textures_.white().id;
+        Vertex a{rect.screenPoint(bottom), {0, 0}, color}, c{rect.screenPoint(top), {1, 1}, color};
+        Vertex b{rect.screenPoint({top.x, bottom.y}), {1, 0}, color}, d{rect.screenPoint({bottom.x, top.y}), {0, 1}, color};
+        addTriangle(white, a, b, c);
+        addTriangle(white, a, c, d);
+    }
+}
+
+void UiPass::flush() {
+    drawCalls_ = 0;
+    if (vertices_.empty()) return;
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    std::size_t first = 0;
+    for (auto [texture, count] : runs_) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+        first += count;
+        ++drawCalls_;
+    }
+}
+
+void UiPass::draw(Engine& engine, const UiLayout& layout, glm::ivec2 viewport) {
+    vertices_.clear();
+    runs_.clear();
+    for (const UiElement& element : layout.elements()) {
+        Graphic* graphic = element.graphic;
+        if (!graphic || !graphic->isActiveAndEnabled() || element.alpha <= 0) continue;
+        if (auto* image = dynamic_cast<Image*>(graphic)) addImage(element, *image);
+        else if (auto* text = dynamic_cast<Text*>(graphic); text && font_) addText(engine, element, *text);
+    }
+    program_.use();
+    glUniform2f(program_.uniform("uScreen"), static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    flush();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// UiPass: draws the UI over the 3D view, from the UI layout's element list (its draw
+// order). Images are tinted, filled quads; texts are glyph quads from a FontFace bitmap;
+// a focused input field's caret blinks after its text. Everything is one vertex stream;
+// each run of the same texture is one draw call.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/font_face.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+
+class Engine;
+class Image;
+class Text;
+class UiLayout;
+struct UiElement;
+
+class UiPass {
+public:
+    // `font` may be null: texts are then not drawn (the renderer said why, once).
+    UiPass(TextureCache& textures, FontFace* font, bool gles, std::string& error);
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    void draw(Engine& engine, const UiLayout& layout, glm::ivec2 viewport);
+    std::size_t lastDrawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+    void addImage(const UiElement& element, const Image& image);
+    void addText(Engine& engine, const UiElement& element, const Text& text);
+    void addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    unsigned glyphTexture(const GlyphBitmap& bitmap);
+    void flush();
+
+    TextureCache& textures_;
+    FontFace* font_;
+    GlProgram program_;
+    unsigned vertexArray_ = 0, buffer_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<std::pair<unsigned, std::size_t>> runs_;   // texture, vertex count
+    std::map<int, unsigned> glyphTextures_;                 // by bake size
+    std::size_t drawCalls_ = 0;
+};
+
+}  // namespace engine

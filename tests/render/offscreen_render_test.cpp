@@ -1,0 +1,203 @@
+// Offscreen rendering, checked on pixels: the fixture scene (a red box on a grey plane, a
+// blue image in a corner, a text label) and the effects the game relies on.
+#include <filesystem>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/string_cast.hpp>
+#include <stb_image.h>
+
+#include "engine/render/light.h"
+#include "engine/render/material_library.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skybox.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+class OffscreenRenderTest : public RenderFixture {
+protected:
+    void buildFixtureScene() {
+        box = &mesh("Box", "box", {0.9f, 0.1f, 0.1f, 1}, {0, 0.5f, 0});
+        mesh("Ground", "plane", {0.6f, 0.6f, 0.6f, 1});
+        badge = &element<Image>("Badge", {0, 0}, {10, 10}, {120, 120});
+        badge->color = {0.1f, 0.2f, 1, 1};
+        label = &element<Text>("Label", {0.5f, 1}, {0, -20}, {800, 120});
+        label->text = "PARKED";
+        label->fontSize = 90;
+        label->color = {1, 1, 1, 1};
+        label->alignment = TextAnchor::MiddleCenter;
+    }
+    // The label's box on screen at 320x180 (the canvas scales 1280x720 by a quarter).
+    glm::ivec2 labelMin() const { return {60, 180 - 5 - 30}; }
+    glm::ivec2 labelMax() const { return {260, 180 - 5}; }
+
+    MeshRenderer* box = nullptr;
+    Image* badge = nullptr;
+    Text* label = nullptr;
+};
+
+TEST_F(OffscreenRenderTest, FixtureSceneShowsEachPartWhereExpected) {
+    buildFixtureScene();
+    render();
+    glm::ivec2 boxCentre = project({0, 0.5f, 0});
+    EXPECT_TRUE(reddish(at(boxCentre))) << glm::to_string(at(boxCentre));
+    glm::ivec2 ground = project({2.5f, 0, -1});
+    EXPECT_TRUE(greyish(at(ground))) << glm::to_string(at(ground));
+    EXPECT_TRUE(blueish(at({10, 10}))) << glm::to_string(at({10, 10}));
+    EXPECT_FALSE(blueish(at({60, 60})));   // the badge ends at 130/4 pixels
+    int lit = count(labelMin(), labelMax(), whitish);
+    EXPECT_GT(lit, 150) << "the label's letters";
+    EXPECT_LT(lit, 200 * 30 / 2) << "letters, not a filled box";
+
+    label->text = "";
+    render();
+    EXPECT_EQ(count(labelMin(), labelMax(), whitish), 0);
+}
+
+TEST_F(OffscreenRenderTest, ChangingTheMaterialColourAtRunTimeChangesThePixels) {
+    buildFixtureScene();
+    render();
+    glm::ivec2 boxCentre = project({0, 0.5f, 0});
+    ASSERT_TRUE(reddish(at(boxCentre)));
+    box->material.color = {0.1f, 0.9f, 0.1f, 1};
+    render();
+    EXPECT_TRUE(greenish(at(boxCentre))) << glm::to_string(at(boxCentre));
+    box->object().setActive(false);
+    render();
+    EXPECT_TRUE(greyish(at(boxCentre))) << "hidden with its object";
+}
+
+TEST_F(OffscreenRenderTest, ScreenshotWritesThePng) {
+    buildFixtureScene();
+    auto file = std::filesystem::temp_directory_path() / ("curbside-shot-" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(renderScreenshot(engine, file.string(), {200, 100}, error)) << error;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 100);
+    // The file's first row is the top: the badge is in the bottom-left corner.
+    const unsigned char* bottomLeft = data + ((h - 3) * w + 3) * 4;
+    EXPECT_GT(bottomLeft[2], 200);
+    EXPECT_LT(bottomLeft[0], 80);
+    stbi_image_free(data);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(renderScreenshot(engine, "/no/such/folder/shot.png", {20, 20}, error));
+    EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos);
+}
+
+TEST_F(OffscreenRenderTest, ImageFillsTintsAndFades) {
+    auto& bar = element<Image>("Bar", {0, 0}, {0, 0}, {400, 200});
+    bar.color = {0.1f, 0.2f, 1, 1};
+    bar.fillAmount = 0.5f;
+    render();
+    EXPECT_TRUE(blueish(at({20, 25})));   // left half of the 100x50-pixel bar
+    EXPECT_FALSE(blueish(at({80, 25})));
+
+    bar.fillMethod = FillMethod::Radial360;
+    bar.fillAmount = 0.25f;   // from the top, clockwise: the upper right quarter
+    render();
+    EXPECT_TRUE(blueish(at({75, 40})));
+    EXPECT_FALSE(blueish(at({25, 40})));
+    EXPECT_FALSE(blueish(at({75, 10})));
+    bar.fillClockwise = false;
+    render();
+    EXPECT_TRUE(blueish(at({25, 40})));
+    EXPECT_FALSE(blueish(at({75, 40})));
+
+    bar.fillAmount = 1;
+    bar.object().addComponent<CanvasGroup>().alpha = 0.5f;
+    engine.frame();
+    render();
+    glm::vec4 faded = at({50, 25});
+    EXPECT_NEAR(faded.b, 0.5f, 0.08f) << "half of the blue over black";
+    bar.setEnabled(false);
+    render();
+    EXPECT_LT(at({50, 25}).b, 0.05f);
+}
+
+TEST_F(OffscreenRenderTest, SkyLightAndShadowShapeTheScene) {
+    mesh("Ground", "plane", {0.6f, 0.6f, 0.6f, 1});
+    render();
+    glm::ivec2 top{160, 175};   // above the horizon
+    EXPECT_EQ(at(top), glm::vec4(0, 0, 0, 1)) << "the camera's clear colour without a sky";
+    auto& sky = engine.scene().createObject("Sky").addComponent<Skybox>();
+    render();
+    glm::vec4 day = at(top);
+    EXPECT_GT(day.b, 0.5f) << glm::to_string(day);
+    std::string error;
+    sky.material = *materials().find("night_sky", error);
+    render();
+    EXPECT_LT(at(top).b, day.b * 0.5f) << "night is darker";
+
+    glm::ivec2 ground = project({0, 0, 1.5f});
+    glm::vec4 lit = at(ground);
+    Object& sun = engine.scene().createObject("Sun");
+    sun.transform().setEulerAngles({50, 0, 0});   // down and forward, away from the camera
+    sun.addComponent<Light>();
+    auto& car = mesh("Car", "box", {1, 1, 1, 1}, {0, 1.5f, 0});
+    car.castShadows = true;
+    render();
+    glm::vec4 shaded = at(ground);
+    EXPECT_LT(shaded.r, lit.r * 0.8f) << "the car's shadow falls behind it, away from the light";
+    car.castShadows = false;
+    render();
+    EXPECT_GT(at(ground).r, shaded.r * 1.2f);
+}
+
+TEST_F(OffscreenRenderTest, SpritesAndWeatherAreDrawnWithTheirObjects) {
+    mesh("Ground", "plane", {0.3f, 0.3f, 0.3f, 1});
+    Object& marker = engine.scene().createObject("Bay Marker");
+    marker.transform().setPosition({0, 0.01f, 0});
+    marker.transform().setEulerAngles({90, 0, 0});   // lying on the ground
+    marker.transform().setLocalScale({2, 3, 1});
+    marker.addComponent<SpriteRenderer>().color = {0, 1, 0, 1};
+    render();
+    EXPECT_TRUE(greenish(at(project({0, 0, 0})))) << glm::to_string(at(project({0, 0, 0})));
+
+    Object& weather = engine.scene().createObject("Snow");
+    auto& snow = weather.addComponent<ParticleSystem>();
+    snow.kind = ParticleKind::Snow;
+    snow.count = 4000;
+    snow.area = {20, 10, 20};
+    snow.color = {1, 1, 1, 1};
+    glm::ivec2 skyMin{0, 150}, skyMax{320, 180};
+    render();
+    int flakes = count(skyMin, skyMax, [](glm::vec4 c) { return c.r > 0.3f; });
+    EXPECT_GT(flakes, 20);
+    weather.setActive(false);
+    render();
+    EXPECT_EQ(count(skyMin, skyMax, [](glm::vec4 c) { return c.r > 0.3f; }), 0);
+}
+
+TEST_F(OffscreenRenderTest, MissingAssetsAreLoggedOnceAndDrawnPlain) {
+    auto& r = mesh("Crate", "box", {1, 0, 0, 1}, {0, 0.5f, 0});
+    r.material.texture = "no_such_picture";
+    mesh("Statue", "models/none.obj", {1, 1, 1, 1});
+    render();
+    render();
+    EXPECT_TRUE(reddish(at(project({0, 0.5f, 0}))));
+    int textureLines = 0, meshLines = 0;
+    for (const auto& line : engine.log().lines()) {
+        textureLines += line.find("no_such_picture") != std::string::npos;
+        meshLines += line.find("models/none.obj") != std::string::npos;
+    }
+    EXPECT_EQ(textureLines, 1);
+    EXPECT_EQ(meshLines, 1);
+}
+
+TEST_F(OffscreenRenderTest, WithoutACameraOnlyTheUiIsDrawn) {
+    mesh("Box", "box", {1, 0, 0, 1}, {0, 0.5f, 0});
+    element<Image>("Badge", {1, 1}, {0, 0}, {200, 200}).color = {0.1f, 0.2f, 1, 1};
+    camera->object().setActive(false);
+    render();
+    EXPECT_EQ(count({0, 0}, {200, 100}, reddish), 0);
+    EXPECT_TRUE(blueish(at({315, 175})));   // top-right anchored
+}
+
+}  // namespace
+}  // namespace render_test
