@@ -9,7 +9,7 @@ public:
     static constexpr const char* kTypeName = "BoxCollider";
     glm::vec3 size{1};
 
-    ShapeSpec shape() const override { return {ShapeSpec::Kind::Box, center, size}; }
+    ShapeDesc shape() const override { return {ShapeDesc::Kind::Box, center, size}; }
     // Sizes the box to the object's mesh; without a known mesh it keeps its size.
     void fitToMesh();
     // A box collider added at run time, sized to the object's mesh.

@@ -13,12 +13,12 @@ namespace engine {
 class Rigidbody;
 
 // A collider's shape in its object's local space, before the object's scale.
-struct ShapeSpec {
+struct ShapeDesc {
     enum class Kind { Box, Sphere };
     Kind kind = Kind::Box;
     glm::vec3 center{0};
     glm::vec3 size{1};   // box: edge lengths; sphere: x is the radius
-    bool operator==(const ShapeSpec&) const = default;
+    bool operator==(const ShapeDesc&) const = default;
 };
 
 class Collider : public Behaviour {
@@ -29,7 +29,7 @@ public:
     bool isTrigger = false;
     glm::vec3 center{0};
 
-    virtual ShapeSpec shape() const = 0;
+    virtual ShapeDesc shape() const = 0;
     Rigidbody* attachedRigidbody() const;   // the body this collider is part of, if any
     std::uint64_t physicsId() const { return id_; }   // unique for the process, never reused
 

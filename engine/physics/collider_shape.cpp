@@ -16,13 +16,13 @@ constexpr float kBoxMargin = 0.04f;
 constexpr float kSmallest = 0.001f;
 }  // namespace
 
-std::unique_ptr<btConvexShape> makeShape(const ShapeSpec& spec, const glm::vec3& scale) {
+std::unique_ptr<btConvexShape> makeShape(const ShapeDesc& desc, const glm::vec3& scale) {
     glm::vec3 s = glm::abs(scale);
-    if (spec.kind == ShapeSpec::Kind::Sphere) {
-        float radius = std::max(kSmallest, std::abs(spec.size.x) * std::max({s.x, s.y, s.z}));
+    if (desc.kind == ShapeDesc::Kind::Sphere) {
+        float radius = std::max(kSmallest, std::abs(desc.size.x) * std::max({s.x, s.y, s.z}));
         return std::make_unique<btSphereShape>(radius);
     }
-    glm::vec3 half = glm::max(glm::abs(spec.size) * s * 0.5f, glm::vec3(kSmallest));
+    glm::vec3 half = glm::max(glm::abs(desc.size) * s * 0.5f, glm::vec3(kSmallest));
     auto box = std::make_unique<btBoxShape>(toBt(half));
     box->setMargin(std::min(kBoxMargin, 0.25f * std::min({half.x, half.y, half.z})));
     return box;

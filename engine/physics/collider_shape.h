@@ -11,7 +11,7 @@
 namespace engine {
 
 // The collider's convex shape, scaled as its object is.
-std::unique_ptr<btConvexShape> makeShape(const ShapeSpec& spec, const glm::vec3& scale);
+std::unique_ptr<btConvexShape> makeShape(const ShapeDesc& desc, const glm::vec3& scale);
 // The world pose of the collider's shape centre.
 Pose colliderPose(const Collider& collider);
 // True when the two shapes overlap (touching is not overlapping).

@@ -4,26 +4,26 @@ namespace engine {
 
 ColliderSlot::ColliderSlot(Collider& collider)
     : collider_(&collider),
-      spec_(collider.shape()),
+      desc_(collider.shape()),
       scale_(collider.transform().lossyScale()),
-      shape_(makeShape(spec_, scale_)),
+      shape_(makeShape(desc_, scale_)),
       scaleVersion_(collider.transform().version()),
       movedVersion_(scaleVersion_) {}
 
 bool ColliderSlot::reshape() {
     Collider* c = collider_.get();
     if (!c) return false;
-    ShapeSpec spec = c->shape();
+    ShapeDesc desc = c->shape();
     std::uint64_t version = c->transform().version();
     glm::vec3 scale = scale_;
     if (version != scaleVersion_) {
         scale = c->transform().lossyScale();
         scaleVersion_ = version;
     }
-    if (spec == spec_ && scale == scale_) return false;
-    spec_ = spec;
+    if (desc == desc_ && scale == scale_) return false;
+    desc_ = desc;
     scale_ = scale;
-    shape_ = makeShape(spec_, scale_);
+    shape_ = makeShape(desc_, scale_);
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
 
 private:
     Ref<Collider> collider_;
-    ShapeSpec spec_;
+    ShapeDesc desc_;
     glm::vec3 scale_{1};
     std::unique_ptr<btConvexShape> shape_;
     std::uint64_t scaleVersion_ = 0;

@@ -9,7 +9,7 @@ public:
     static constexpr const char* kTypeName = "SphereCollider";
     float radius = 0.5f;
 
-    ShapeSpec shape() const override { return {ShapeSpec::Kind::Sphere, center, glm::vec3(radius, 0, 0)}; }
+    ShapeDesc shape() const override { return {ShapeDesc::Kind::Sphere, center, glm::vec3(radius, 0, 0)}; }
 
     static void reflect(Reflect<SphereCollider>& r);
 };
