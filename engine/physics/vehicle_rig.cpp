@@ -29,11 +29,11 @@ void VehicleRig::addWheel(WheelCollider& wheel, const Pose& bodyPose) {
     float travel = std::max(0.01f, wheel.suspension);
     btWheelInfo& info = vehicle_->addWheel(toBt(mount), btVector3(0, -1, 0), btVector3(-1, 0, 0), travel, radius,
                                            tuning_, mount.z > 0);
-    info.m_suspensionStiffness = wheel.suspensionStiffness;
-    info.m_wheelsDampingCompression = wheel.dampingCompression;
-    info.m_wheelsDampingRelaxation = wheel.dampingRelaxation;
-    info.m_frictionSlip = wheel.friction;
-    info.m_rollInfluence = wheel.rollInfluence;
+    info.m_suspensionStiffness = std::max(0.0f, wheel.suspensionStiffness);
+    info.m_wheelsDampingCompression = std::max(0.0f, wheel.dampingCompression);
+    info.m_wheelsDampingRelaxation = std::max(0.0f, wheel.dampingRelaxation);
+    info.m_frictionSlip = std::max(0.0f, wheel.friction);
+    info.m_rollInfluence = std::clamp(wheel.rollInfluence, 0.0f, 1.0f);
     info.m_maxSuspensionTravelCm = travel * 100;
     // Bullet's default cap (6000 N) would let a heavy car sit on its bump stops.
     info.m_maxSuspensionForce = 50 * 9.81f / std::max(1e-6f, chassis_.getInvMass());

@@ -11,6 +11,8 @@ class WheelCollider : public Component {
 public:
     static constexpr const char* kTypeName = "WheelCollider";
 
+    // The wheel's build: read when its body enters the world.
+
     float radius = 0.35f;               // m
     float suspension = 0.3f;            // spring travel, m
     float suspensionStiffness = 35;     // spring rate per kg of the body, 1/s^2

@@ -84,6 +84,24 @@ TEST_F(CarTest, DisabledItDoesNotDriveAndFollowsItsTransform) {
     EXPECT_NEAR(car->transform().forward().x, 1, 0.01f) << "it stands where the disc left it";
 }
 
+TEST_F(CarTest, ALiftMovedByAnAnimationCarriesTheCar) {
+    Object& lift = engine.scene().createObject("Lift");
+    lift.transform().setLocalPosition({0, 0.25f, 20});
+    addBox(lift, {4, 0.5f, 7});
+    lift.addComponent<Rigidbody>().isKinematic = true;
+    engine.system<PhysicsSystem>()->place(car->object(), {0, 1.1f, 20}, glm::quat(1, 0, 0, 0));
+    seconds(2);
+    float standing = where().y;
+    for (int i = 0; i < 180; ++i) {   // 3 m up in 3 s
+        lift.transform().translate({0, 1.0f / 60, 0});
+        engine.frame();
+    }
+    seconds(1);
+    EXPECT_NEAR(where().y, standing + 3, 0.05f);
+    EXPECT_NEAR(where().z, 20, 0.05f) << "it stays put on the platform";
+    for (auto* w : car->object().getComponentsInChildren<WheelCollider>()) EXPECT_TRUE(w->isGrounded);
+}
+
 TEST_F(CarTest, SteeringRightTurnsRight) {
     seconds(1);
     drive(0.5f, 0, 1);
