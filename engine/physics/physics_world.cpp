@@ -28,15 +28,20 @@ struct PhysicsWorld::Scan {
             bodies.push_back(rb);
             parts.emplace_back();
         }
+        auto partsOf = [&](const Rigidbody* rb) -> PhysicsBody::Parts* {
+            auto it = rb ? index.find(rb) : index.end();
+            return it == index.end() ? nullptr : &parts[it->second];
+        };
         for (Collider* c : root.getComponentsInChildren<Collider>()) {
             if (!c->enabled()) continue;
             Rigidbody* rb = c->attachedRigidbody();
-            if (c->isTrigger) triggers.emplace_back(c, rb);
-            else if (rb) parts[index.at(rb)].solids.push_back(c);
+            PhysicsBody::Parts* body = partsOf(rb);
+            if (c->isTrigger) triggers.emplace_back(c, body ? rb : nullptr);
+            else if (body) body->solids.push_back(c);
             else statics.push_back(c);
         }
         for (WheelCollider* w : root.getComponentsInChildren<WheelCollider>()) {
-            if (Rigidbody* rb = w->object().getComponentInParent<Rigidbody>()) parts[index.at(rb)].wheels.push_back(w);
+            if (auto* body = partsOf(w->object().getComponentInParent<Rigidbody>())) body->wheels.push_back(w);
             else looseWheels.push_back(w);
         }
     }
