@@ -7,6 +7,7 @@
 
 #include "app/bootstrap.h"
 #include "game/autopilot/autopilot.h"
+#include "game/autopilot/solution_path.h"
 #include "game/play/game_manager.h"
 
 namespace curbside {
@@ -16,13 +17,6 @@ namespace {
 // Seconds of play allowed past a level's time limit: a hazard's failure comes 7 s after
 // the hit, and the countdown itself ends every run before that.
 constexpr float kGraceSeconds = 15;
-
-struct LevelRun {
-    game::LevelManager::LevelStatus status = game::LevelManager::LevelStatus::Playing;
-    float seconds = 0;
-    int level = 0;   // the level the scene played
-    bool started = false;
-};
 
 const char* statusName(game::LevelManager::LevelStatus status) {
     for (const auto& e : game::enumNames(status))
@@ -44,6 +38,8 @@ game::GameManager* gameManagerOf(engine::Engine& engine) {
     return engine.scene().findObjectOfType<game::GameManager>();
 }
 
+}  // namespace
+
 LevelRun driveLevel(const engine::Launch& launch, int level, std::optional<int> vehicle) {
     LevelRun run;
     auto engine = launchLevel(launch, level, vehicle);
@@ -52,6 +48,9 @@ LevelRun driveLevel(const engine::Launch& launch, int level, std::optional<int> 
     if (!lm) return run;
     run.started = true;
     run.level = gm->levelNo;
+    run.vehicles = static_cast<int>(gm->Vehicles.size());
+    if (auto* path = lm->object().getComponentInChildren<game::SolutionPath>()) run.largestVehicle = path->largestVehicle;
+    if (run.largestVehicle <= 0 || run.largestVehicle > run.vehicles) run.largestVehicle = run.vehicles;
     engine->scene().createObject("Autopilot").addComponent<game::Autopilot>();
     int limit = static_cast<int>((lm->levelTotalTime + kGraceSeconds) * launch.fps);
     for (int i = 0; i < limit && lm->levelStatus == game::LevelManager::LevelStatus::Playing; ++i) engine->frame();
@@ -65,6 +64,8 @@ int levelCount(const engine::Launch& launch) {
     game::GameManager* gm = engine ? gameManagerOf(*engine) : nullptr;
     return gm ? static_cast<int>(gm->Levels.size()) : 0;
 }
+
+namespace {
 
 // Autopilot pay and unlocks go to a throwaway save folder unless one was named.
 engine::Launch withSaveDir(const CommandLine& c, engine::Launch launch, std::filesystem::path& scratch) {

@@ -54,9 +54,11 @@ void Autopilot::update() {
     GameManager* gm = manager();
     engine::CarController* car = gm ? gm->playerCarController.get() : nullptr;
     if (!car || (!follower_ && !begin(*gm))) return;
-    CarState state{car->transform().position(), car->transform().forward(), car->forwardSpeed() * 3.6f,
-                   car->direction, car->maxSteerAngle, wheelbase_};
-    DriveCommand cmd = follower_->step(state);
+    // Carried by a platform (its controller off): stand still, as a player would.
+    float speed = car->enabled() ? car->forwardSpeed() * 3.6f : 0.0f;
+    CarState state{car->transform().position(), car->transform().forward(), speed, car->direction,
+                   car->maxSteerAngle, wheelbase_, engine().time().deltaTime};
+    DriveCommand cmd = car->enabled() ? follower_->step(state) : DriveCommand{0, 1, 0, car->direction};
     shift(*car, cmd.gear);
     engine().input().setDriveOverride(engine::DriveAxes{cmd.gas, cmd.brake, cmd.steer});
 }

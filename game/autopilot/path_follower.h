@@ -1,6 +1,7 @@
 // PathFollower: turns a solution path and the car's state into driving input, as a
 // careful driver would: pure pursuit along the path, slowing for the end of each leg,
-// stopping before a change of direction, then crawling the last metre into the bay.
+// stopping before a change of direction or a wait (a lift, a turntable), then crawling
+// the last metre into the bay.
 #pragma once
 #include <cstddef>
 #include <vector>
@@ -13,6 +14,7 @@ struct PathPoint {
     glm::vec3 position{0};
     bool reverse = false;
     float speed = 15;   // km/h
+    float wait = 0;     // seconds to stand here before going on
 };
 
 struct CarState {
@@ -22,6 +24,7 @@ struct CarState {
     int gear = 0;             // 0 drive, 1 reverse
     float maxSteerAngle = 35; // degrees
     float wheelbase = 2.7f;   // metres
+    float dt = 0;             // seconds since the last step
 };
 
 struct DriveCommand {
@@ -53,6 +56,7 @@ private:
     glm::vec3 start_{0};
     bool started_ = false;
     bool stopping_ = false;   // at a leg's end: braking to a stand before the next leg
+    float waited_ = 0;        // seconds stood at the leg's end
 };
 
 }  // namespace game

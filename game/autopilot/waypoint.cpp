@@ -3,7 +3,7 @@
 namespace game {
 
 void Waypoint::reflect(engine::Reflect<Waypoint>& r) {
-    r.field("reverse", &Waypoint::reverse).field("speed", &Waypoint::speed);
+    r.field("reverse", &Waypoint::reverse).field("speed", &Waypoint::speed).field("wait", &Waypoint::wait);
 }
 
 }  // namespace game

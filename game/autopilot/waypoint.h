@@ -12,6 +12,7 @@ public:
 
     bool reverse = false;   // reach this point backing up
     float speed = 15;       // km/h on the way to it
+    float wait = 0;         // seconds to stand here (a lift, a turntable) before going on
 
     static void reflect(engine::Reflect<Waypoint>& r);
 };

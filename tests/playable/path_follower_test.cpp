@@ -1,0 +1,96 @@
+// The autopilot's driver on a simple kinematic car: it reaches each path's end in the
+// right gear, stands still before every change of direction and waits where told.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/autopilot/path_follower.h"
+
+namespace {
+
+using game::PathPoint;
+
+// A bicycle-model car: gas accelerates along the gear's direction, brake and drag slow it.
+struct ToyCar {
+    game::CarState state;
+    float heading = 0;   // radians, 0 along +Z, positive toward +X
+    int gearChangesMoving = 0;
+
+    void apply(const game::DriveCommand& cmd, float dt) {
+        if (cmd.gear != state.gear && std::abs(state.speed) > 0.5f) ++gearChangesMoving;
+        state.gear = cmd.gear;
+        float v = state.speed / 3.6f;
+        float sign = state.gear == 1 ? -1.0f : 1.0f;
+        v += sign * cmd.gas * 3.0f * dt;
+        float slow = (cmd.brake * 8.0f + 0.3f) * dt;
+        v = std::abs(v) <= slow ? 0.0f : v - std::copysign(slow, v);
+        float steer = std::clamp(cmd.steer, -1.0f, 1.0f) * glm::radians(state.maxSteerAngle);
+        heading += v / state.wheelbase * std::tan(steer) * dt;
+        state.forward = {std::sin(heading), 0, std::cos(heading)};
+        state.position += state.forward * v * dt;
+        state.speed = v * 3.6f;
+        state.dt = dt;
+    }
+};
+
+struct PathCase {
+    std::string name;
+    std::vector<PathPoint> points;
+    float tolerance;   // m from the last point at the end
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class PathFollowerCases : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathFollowerCases, ReachesTheEndInItsGearAndStops) {
+    const PathCase& c = GetParam();
+    game::PathFollower follower(c.points);
+    ToyCar car;
+    constexpr float kDt = 1.0f / 60;
+    int frames = 0;
+    for (; frames < 60 * 120 && !follower.finished(); ++frames) car.apply(follower.step(car.state), kDt);
+    for (int i = 0; i < 120; ++i) car.apply(follower.step(car.state), kDt);
+    ASSERT_TRUE(follower.finished()) << "stuck before point " << follower.target();
+    EXPECT_LT(glm::distance(car.state.position, c.points.back().position), c.tolerance);
+    EXPECT_EQ(car.state.gear, c.points.back().reverse ? 1 : 0);
+    EXPECT_EQ(car.gearChangesMoving, 0);
+    EXPECT_NEAR(car.state.speed, 0, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PathFollowerCases,
+    ::testing::Values(
+        PathCase{"Straight", {{{0, 0, 30}, false, 18}}, 0.6f},
+        PathCase{"StraightBack", {{{0, 0, -14}, true, 8}}, 0.4f},
+        PathCase{"Bend", {{{0, 0, 8}, false, 15}, {{0.8f, 0, 14}, false, 12}, {{2.5f, 0, 18.5f}, false, 10}, {{6, 0, 22}, false, 8}}, 0.6f},
+        PathCase{"ForwardThenBack", {{{0, 0, 20}, false, 12}, {{0, 0, 10}, true, 6}}, 0.4f},
+        PathCase{"WaitOnTheWay", {{{0, 0, 10}, false, 10, 2.0f}, {{0, 0, 20}, false, 10}}, 0.6f}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PathFollower, StandsForTheWholeWaitBeforeGoingOn) {
+    game::PathFollower follower({{{0, 0, 10}, false, 10, 2.0f}, {{0, 0, 20}, false, 10}});
+    ToyCar car;
+    constexpr float kDt = 1.0f / 60;
+    int stoodFrames = 0;
+    for (int i = 0; i < 60 * 30 && follower.target() == 0; ++i) {
+        car.apply(follower.step(car.state), kDt);
+        ASSERT_LT(car.state.position.z, 11) << "ran past the wait";
+        if (car.state.position.z > 9 && std::abs(car.state.speed) < 0.01f) ++stoodFrames;
+    }
+    EXPECT_EQ(follower.target(), 1u);
+    EXPECT_GE(stoodFrames * kDt, 2.0f - 2 * kDt);
+}
+
+TEST(PathFollower, EmptyPathHoldsTheBrake) {
+    game::PathFollower follower({});
+    game::DriveCommand cmd = follower.step({});
+    EXPECT_TRUE(follower.finished());
+    EXPECT_EQ(cmd.gas, 0);
+    EXPECT_EQ(cmd.brake, 1);
+}
+
+}  // namespace
