@@ -1,0 +1,140 @@
+// bench_frame: whole frames of the level scene with the autopilot driving the heaviest
+// level (the one with the most objects): logic, physics and, in the rendered case, an
+// offscreen 1280x720 render. Ten seconds of frames per run; median and 99th percentile.
+// Also the level scene's load and a cold start to the first rendered frame.
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/bootstrap.h"
+#include "engine/render/offscreen_view.h"
+#include "game/autopilot/autopilot.h"
+#include "game/play/game_manager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kFrames = 600;   // ten seconds at 60 frames per second
+constexpr glm::ivec2 kSize{1280, 720};
+
+engine::Launch benchLaunch() {
+    engine::Launch launch;
+    launch.dataDir = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
+    launch.saveDir = std::filesystem::temp_directory_path() / "curbside-bench-frame";
+    launch.echoLog = false;
+    launch.screen = kSize;
+    return launch;
+}
+
+std::unique_ptr<engine::Engine> launchLevel(int level) {
+    std::string error;
+    auto engine = curbside::launchEngine(benchLaunch(), error, [&](engine::Engine& e) {
+        if (level > 0) e.prefs().setInt("Level", level);
+    });
+    return engine;
+}
+
+std::size_t objectCount(const engine::Object& o) {
+    std::size_t n = 1;
+    for (const auto& child : o.children()) n += objectCount(*child);
+    return n;
+}
+
+int heaviestLevel() {
+    static int heaviest = [] {
+        auto engine = launchLevel(0);
+        auto* gm = engine ? engine->scene().findObjectOfType<game::GameManager>() : nullptr;
+        if (!gm) return 1;
+        std::size_t most = 0;
+        int level = 1;
+        for (std::size_t i = 0; i < gm->Levels.size(); ++i)
+            if (auto* root = gm->Levels[i].get(); root && objectCount(*root) > most) {
+                most = objectCount(*root);
+                level = static_cast<int>(i) + 1;
+            }
+        return level;
+    }();
+    return heaviest;
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+void report(benchmark::State& state, const std::vector<double>& ms) {
+    state.counters["median_ms"] = percentile(ms, 0.5);
+    state.counters["p99_ms"] = percentile(ms, 0.99);
+    state.counters["level"] = heaviestLevel();
+}
+
+void runFrames(benchmark::State& state, bool rendered) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = launchLevel(heaviestLevel());
+        if (!engine) {
+            state.SkipWithError("the level scene did not load");
+            return;
+        }
+        std::string error;
+        auto view = rendered ? engine::OffscreenView::open(*engine, kSize, error) : nullptr;
+        if (rendered && !view) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine->scene().createObject("Autopilot").addComponent<game::Autopilot>();
+        state.ResumeTiming();
+        for (int i = 0; i < kFrames; ++i) {
+            auto begin = Clock::now();
+            engine->frame();
+            if (view) {
+                view->render(*engine);
+                view->finish();
+            }
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        }
+    }
+    report(state, ms);
+}
+
+void BM_FrameHeadless(benchmark::State& state) { runFrames(state, false); }
+void BM_FrameRendered(benchmark::State& state) { runFrames(state, true); }
+
+// Opening the level scene (every level and vehicle built, the chosen ones woken).
+void BM_LevelSceneLoad(benchmark::State& state) {
+    auto engine = launchLevel(heaviestLevel());
+    if (!engine) return state.SkipWithError("the level scene did not load");
+    for (auto _ : state) benchmark::DoNotOptimize(engine->openScene("Game Play"));
+}
+
+// From nothing to the first rendered frame of the level scene, as `curbside` starts.
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto engine = launchLevel(1);
+        std::string error;
+        auto view = engine ? engine::OffscreenView::open(*engine, kSize, error) : nullptr;
+        if (!view) return state.SkipWithError("no offscreen context");
+        engine->frame();
+        view->render(*engine);
+        view->finish();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRendered)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    curbside::registerAllTypes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
