@@ -20,11 +20,11 @@ void ToggleGroup::turnedOn(Toggle& toggle) {
 }
 
 void ToggleGroup::start() {
-    Toggle* firstOn = nullptr;
     for (const Ref<Toggle>& t : toggles_)
-        if (t && t->isOn() && !firstOn) firstOn = t.get();
-    if (firstOn) turnedOn(*firstOn);
-    else if (!allowSwitchOff && !toggles_.empty() && toggles_.front()) toggles_.front()->setIsOn(true);
+        if (t && t->isOn()) {
+            turnedOn(*t);
+            return;
+        }
 }
 
 void ToggleGroup::reflect(Reflect<ToggleGroup>& r) { r.field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }

@@ -1,6 +1,6 @@
-// ToggleGroup: makes its toggles exclusive: at most one is on. Unless allowSwitchOff, one
-// stays on: at start the first enabled toggle is turned on when none is, and when several
-// are on (scene data) only the first in scene order keeps on.
+// ToggleGroup: makes its toggles exclusive: at most one is on. When the scene starts with
+// several on, only the first in scene order keeps on; with none on, none is forced on.
+// Unless allowSwitchOff, pressing the toggle that is on leaves it on.
 #pragma once
 #include <vector>
 

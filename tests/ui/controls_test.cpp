@@ -61,19 +61,27 @@ TEST_F(ControlsTest, ToggleGroupAllowingSwitchOff) {
     EXPECT_EQ(states(), (std::vector<bool>{false, false, false}));
 }
 
-TEST_F(ControlsTest, ToggleGroupStartKeepsTheFirstOfSeveralOn) {
-    group = &canvasObject->addComponent<ToggleGroup>();
-    Object& panel = canvasObject->addChild("Panel");
-    panel.setActive(false);
-    for (int i = 0; i < 3; ++i) {
-        Toggle& t = panel.addChild("T" + std::to_string(i)).addComponent<Toggle>();
-        t.setGroup(group);
-        t.setIsOn(i > 0);
-        toggles.push_back(&t);
+TEST_F(ControlsTest, ToggleGroupStartKeepsTheFirstOfSeveralOnAndForcesNone) {
+    struct Case { std::vector<bool> scene, started; };
+    const Case cases[] = {{{false, true, true}, {false, true, false}},
+                          {{true, false, true}, {true, false, false}},
+                          {{false, false, false}, {false, false, false}}};
+    for (const Case& c : cases) {
+        Object& panel = canvasObject->addChild("Panel");
+        panel.setActive(false);
+        group = &panel.addComponent<ToggleGroup>();
+        toggles.clear();
+        for (bool on : c.scene) {
+            Toggle& t = panel.addChild("T").addComponent<Toggle>();
+            t.setGroup(group);
+            t.setIsOn(on);   // inactive: not yet in the group, as when a scene is read
+            toggles.push_back(&t);
+        }
+        panel.setActive(true);
+        engine.frame();
+        EXPECT_EQ(states(), c.started);
+        panel.destroy();
     }
-    panel.setActive(true);
-    engine.frame();
-    EXPECT_EQ(states(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(ControlsTest, ScrollbarStepsFollowThePointer) {
