@@ -2,10 +2,16 @@
 
 #include "engine/core/reflect.h"
 #include "game/controls/controls_types.h"
+#include "game/play/camera_handler.h"
 #include "game/play/camera_rotate.h"
+#include "game/play/game_manager.h"
 #include "game/play/game_over.h"
 #include "game/play/game_over_stars.h"
+#include "game/play/level_complete_dialogue.h"
 #include "game/play/level_manager.h"
+#include "game/play/move_with_player.h"
+#include "game/play/player_follow.h"
+#include "game/play/show_motion.h"
 #include "game/play/stars_fx.h"
 #include "game/play/time_manager.h"
 #include "game/play/ui_manager.h"
@@ -15,11 +21,17 @@ namespace game {
 void registerPlayTypes() {
     auto& r = engine::registry();
     r.add<LevelManager>();
+    r.add<GameManager>();
+    r.add<LevelCompleteDialogue>();
     r.add<GameOver>();
     r.add<GameOverStars>();
     r.add<StarsFX>();
+    r.add<CameraHandler>();
     r.add<TimeManager>();
+    r.add<ShowMotion>();
     r.add<CameraRotate>();
+    r.add<PlayerFollow>();
+    r.add<MoveWithPlayer>();
     r.add<UIManager>();
     // The level scene's audio switch; registered here until the controls subsystem is wired.
     registerControlsTypes();
