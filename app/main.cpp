@@ -4,6 +4,7 @@
 #include "app/autopilot_run.h"
 #include "app/bootstrap.h"
 #include "app/command_line.h"
+#include "app/window_run.h"
 #include "engine/core/scene_catalog.h"
 #include "engine/core/scene_loader.h"
 #include "engine/platform/paths.h"
@@ -51,14 +52,16 @@ int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
         launch.addScenes = [file, name = launch.scene](engine::SceneCatalog& catalog) { catalog.addFile(name, file); };
     }
     if (c.autopilot) return curbside::runAutopilot(c, launch);
+    const bool windowed = !c.headless && !c.screenshot;
+    launch.headless = !windowed;
     std::string error;
     auto engine = curbside::launchEngine(launch, error, [&](engine::Engine& e) { applyChoices(c, e); });
     if (!engine) {
         std::cerr << "curbside: " << error << "\n";
         return 2;
     }
-    if (!c.headless)
-        std::cout << "curbside: the window is not built yet; running '" << engine->scene().name() << "' headless\n";
+    if (c.screenshot) return curbside::takeScreenshot(*engine, c.frames.value_or(1), *c.screenshot, c.size);
+    if (windowed) return curbside::runInWindow(*engine, c.window, c.fullscreen);
     int frames = c.frames.value_or(kDefaultHeadlessFrames);
     for (int i = 0; i < frames && !engine->quitRequested(); ++i) engine->frame();
     return 0;

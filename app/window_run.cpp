@@ -1,0 +1,62 @@
+#include "app/window_run.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/core/engine.h"
+#include "engine/input/input_module.h"
+#include "engine/platform/window.h"
+#include "engine/render/offscreen_view.h"
+#include "engine/render/render_system.h"
+
+namespace curbside {
+
+namespace {
+// A frame longer than this (a stall, a debugger) counts as this long, so the game does
+// not jump ahead by seconds at once.
+constexpr float kLongestFrame = 0.1f;
+}  // namespace
+
+int runInWindow(engine::Engine& engine, glm::ivec2 size, bool fullscreen) {
+    engine::WindowSettings settings;
+    settings.size = size;
+    settings.fullscreen = fullscreen;
+    std::string error;
+    auto window = engine::Window::open(settings, error);
+    if (!window) {
+        std::cerr << "curbside: no window (" << error << "); try --headless or --screenshot\n";
+        return 1;
+    }
+    auto* renderer = engine.system<engine::RenderSystem>();
+    if (!renderer || !renderer->attach(engine, *window, error)) {
+        std::cerr << "curbside: cannot draw in the window (" << error << ")\n";
+        return 1;
+    }
+    engine.setScreenSize(window->drawableSize());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine.quitRequested()) {
+        engine::pumpEvents(engine, window.get());
+        Uint64 now = SDL_GetPerformanceCounter();
+        float seconds = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = now;
+        engine.frame(std::min(seconds, kLongestFrame));
+    }
+    renderer->detach();
+    return 0;
+}
+
+int takeScreenshot(engine::Engine& engine, int frames, const std::string& pngPath, glm::ivec2 size) {
+    engine.setScreenSize(size);
+    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame();
+    std::string error;
+    if (!engine::renderScreenshot(engine, pngPath, size, error)) {
+        std::cerr << "curbside: no screenshot: " << error << "\n";
+        return 1;
+    }
+    std::cout << "curbside: wrote " << pngPath << "\n";
+    return 0;
+}
+
+}  // namespace curbside
