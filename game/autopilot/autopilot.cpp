@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/ui/button.h"
 #include "engine/vehicle/car_controller.h"
 #include "engine/vehicle/gear_selector.h"
 #include "game/autopilot/solution_path.h"
@@ -50,6 +51,14 @@ void Autopilot::shift(engine::CarController& car, int gear) {
     if (car.direction != gear) car.changeDirection();
 }
 
+// The button may appear only once the car stands where it is offered: tried each frame.
+void Autopilot::pressPending() {
+    if (pendingPress_.empty()) return;
+    engine::Object* o = engine().find(pendingPress_);
+    auto* button = o && o->activeInHierarchy() ? o->getComponent<engine::Button>() : nullptr;
+    if (button && button->press()) pendingPress_.clear();
+}
+
 void Autopilot::update() {
     GameManager* gm = manager();
     engine::CarController* car = gm ? gm->playerCarController.get() : nullptr;
@@ -59,6 +68,8 @@ void Autopilot::update() {
     CarState state{car->transform().position(), car->transform().forward(), speed, car->direction,
                    car->maxSteerAngle, wheelbase_, engine().time().deltaTime};
     DriveCommand cmd = car->enabled() ? follower_->step(state) : DriveCommand{0, 1, 0, car->direction};
+    if (cmd.press) pendingPress_ = *cmd.press;
+    pressPending();
     shift(*car, cmd.gear);
     engine().input().setDriveOverride(engine::DriveAxes{cmd.gas, cmd.brake, cmd.steer});
 }

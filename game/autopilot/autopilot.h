@@ -3,6 +3,7 @@
 // change of direction). A demo mode, and the proof that each level can be completed.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
@@ -33,6 +34,9 @@ private:
     GameManager* manager();
     bool begin(GameManager& gm);   // false (logged once) when the level has no path
     void shift(engine::CarController& car, int gear);
+    void pressPending();
+
+    std::string pendingPress_;   // a button the path asks for, pressed once it is offered
 
     std::unique_ptr<PathFollower> follower_;
     float wheelbase_ = 2.7f;

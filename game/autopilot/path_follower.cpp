@@ -24,7 +24,8 @@ glm::vec2 unitOr(glm::vec2 v, glm::vec2 fallback) {
 }  // namespace
 
 bool PathFollower::legEnd(std::size_t i) const {
-    return i + 1 >= points_.size() || points_[i + 1].reverse != points_[i].reverse || points_[i].wait > 0;
+    return i + 1 >= points_.size() || points_[i + 1].reverse != points_[i].reverse || points_[i].wait > 0 ||
+           !points_[i].press.empty();
 }
 
 glm::vec3 PathFollower::from(std::size_t i) const { return i == 0 ? start_ : points_[i - 1].position; }
@@ -103,9 +104,14 @@ DriveCommand PathFollower::step(const CarState& car) {
     if (stopping_ || car.gear != gear) {
         if (std::abs(car.speed) > kStandstill) return hold(car.gear);
         if (stopping_) {
+            const PathPoint& here = points_[next_];
+            DriveCommand stand = hold(car.gear);
+            if (!pressed_ && !here.press.empty()) stand.press = &here.press;
+            pressed_ = true;
             waited_ += car.dt;
-            if (waited_ < points_[next_].wait) return hold(car.gear);
+            if (waited_ < here.wait) return stand;
             waited_ = 0;
+            pressed_ = false;
             stopping_ = false;
             ++next_;
             return finished() ? hold(car.gear) : hold(points_[next_].reverse ? 1 : 0);

@@ -4,6 +4,7 @@
 // the last metre into the bay.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,7 @@ struct PathPoint {
     bool reverse = false;
     float speed = 15;   // km/h
     float wait = 0;     // seconds to stand here before going on
+    std::string press;  // a button to press once standing here (a lift's), by object path
 };
 
 struct CarState {
@@ -32,6 +34,7 @@ struct DriveCommand {
     float brake = 0;
     float steer = 0;   // -1..1
     int gear = 0;
+    const std::string* press = nullptr;   // a button to press now, once
 };
 
 class PathFollower {
@@ -57,6 +60,7 @@ private:
     bool started_ = false;
     bool stopping_ = false;   // at a leg's end: braking to a stand before the next leg
     float waited_ = 0;        // seconds stood at the leg's end
+    bool pressed_ = false;    // the leg end's button was asked for
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ std::vector<PathPoint> SolutionPath::points() const {
     std::vector<PathPoint> out;
     for (const auto& child : object().children())
         if (const auto* w = child->getComponent<Waypoint>())
-            out.push_back({child->transform().position(), w->reverse, w->speed, w->wait});
+            out.push_back({child->transform().position(), w->reverse, w->speed, w->wait, w->press});
     return out;
 }
 

@@ -3,7 +3,8 @@
 namespace game {
 
 void Waypoint::reflect(engine::Reflect<Waypoint>& r) {
-    r.field("reverse", &Waypoint::reverse).field("speed", &Waypoint::speed).field("wait", &Waypoint::wait);
+    r.field("reverse", &Waypoint::reverse).field("speed", &Waypoint::speed).field("wait", &Waypoint::wait)
+        .field("press", &Waypoint::press);
 }
 
 }  // namespace game

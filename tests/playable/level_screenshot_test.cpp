@@ -70,7 +70,8 @@ protected:
 TEST_F(LevelScreenshot, TheCarTheBayAndTheHudAreOnScreen) {
     EXPECT_GT(shownBy("Vehicle 1", reddish), 2000) << "the red car in front of the chase camera";
     EXPECT_GT(shownBy("Level 1/Bay", yellowish), 30) << "the yellow bay marker down the road";
-    EXPECT_GT(shownBy("HUD", whitish, {520, 600}, {760, 720}), 40) << "the countdown's digits";
+    EXPECT_GT(shownBy("HUD", reddish, {1000, 40}, {1100, 140}), 5000) << "the brake pedal, bottom right";
+    EXPECT_GT(shownBy("HUD/Time", whitish, {540, 650}, {740, 710}), 40) << "the countdown's digits";
 }
 
 }  // namespace
