@@ -102,6 +102,25 @@ TEST_F(CarTest, ALiftMovedByAnAnimationCarriesTheCar) {
     for (auto* w : car->object().getComponentsInChildren<WheelCollider>()) EXPECT_TRUE(w->isGrounded);
 }
 
+// After a slow motion the game keeps the short physics step; the car must drive the same.
+TEST_F(CarTest, DrivesAlikeAtTheSlowMotionStepLength) {
+    auto run = [&](float step) {
+        engine.time().setFixedDeltaTime(step);
+        engine.system<PhysicsSystem>()->place(car->object(), {0, 0.6f, 0}, glm::quat(1, 0, 0, 0));
+        drive(0);
+        seconds(1);
+        drive(1);
+        seconds(3);
+        drive(0, 1);
+        seconds(3);
+        return where().z;
+    };
+    float normal = run(0.02f);
+    float fine = run(0.001f);
+    EXPECT_GT(normal, 10);
+    EXPECT_NEAR(fine, normal, 0.05f * normal);
+}
+
 TEST_F(CarTest, SteeringRightTurnsRight) {
     seconds(1);
     drive(0.5f, 0, 1);
