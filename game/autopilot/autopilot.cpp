@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/vehicle/car_controller.h"
 #include "engine/vehicle/gear_selector.h"
+#include "engine/vehicle/vehicle_system.h"
 #include "game/autopilot/solution_path.h"
 #include "game/play/game_manager.h"
 
@@ -39,8 +40,17 @@ bool Autopilot::begin(GameManager& gm) {
         return false;
     }
     follower_ = std::make_unique<PathFollower>(path->points());
-    if (auto* car = gm.playerCarController.get()) wheelbase_ = wheelbaseOf(*car);
     return true;
+}
+
+// After a take-over the player drives the other car: the one whose control is on.
+engine::CarController* Autopilot::drivenCar(GameManager& gm) {
+    engine::CarController* own = gm.playerCarController.get();
+    if (own && own->canControl) return own;
+    if (auto* vehicles = engine().system<engine::VehicleSystem>())
+        for (engine::CarController* car : vehicles->controllers())
+            if (car->canControl) return car;
+    return own;
 }
 
 // The gear button when the HUD has one, else the gear key's change of direction.
@@ -61,8 +71,12 @@ void Autopilot::pressPending() {
 
 void Autopilot::update() {
     GameManager* gm = manager();
-    engine::CarController* car = gm ? gm->playerCarController.get() : nullptr;
+    engine::CarController* car = gm ? drivenCar(*gm) : nullptr;
     if (!car || (!follower_ && !begin(*gm))) return;
+    if (car != car_.get()) {
+        car_.reset(car);
+        wheelbase_ = wheelbaseOf(*car);
+    }
     // Carried by a platform (its controller off): stand still, as a player would.
     float speed = car->enabled() ? car->forwardSpeed() * 3.6f : 0.0f;
     CarState state{car->transform().position(), car->transform().forward(), speed, car->direction,

@@ -33,12 +33,14 @@ public:
 private:
     GameManager* manager();
     bool begin(GameManager& gm);   // false (logged once) when the level has no path
+    engine::CarController* drivenCar(GameManager& gm);   // the player's, or the one taken over
     void shift(engine::CarController& car, int gear);
     void pressPending();
 
     std::string pendingPress_;   // a button the path asks for, pressed once it is offered
 
     std::unique_ptr<PathFollower> follower_;
+    engine::ComponentRef<engine::CarController> car_;   // the car the wheelbase is of
     float wheelbase_ = 2.7f;
     bool missingPath_ = false;
 };

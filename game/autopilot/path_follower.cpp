@@ -28,7 +28,7 @@ bool PathFollower::legEnd(std::size_t i) const {
            !points_[i].press.empty();
 }
 
-glm::vec3 PathFollower::from(std::size_t i) const { return i == 0 ? start_ : points_[i - 1].position; }
+glm::vec3 PathFollower::from(std::size_t i) const { return i == legStart_ ? start_ : points_[i - 1].position; }
 
 // The point `lookahead` metres further along the current leg from the car's place on
 // it; past the leg's end it runs on straight, so the car enters a bay square.
@@ -113,7 +113,8 @@ DriveCommand PathFollower::step(const CarState& car) {
             waited_ = 0;
             pressed_ = false;
             stopping_ = false;
-            ++next_;
+            legStart_ = ++next_;
+            start_ = car.position;
             return finished() ? hold(car.gear) : hold(points_[next_].reverse ? 1 : 0);
         }
         return hold(gear);

@@ -56,7 +56,8 @@ private:
 
     std::vector<PathPoint> points_;
     std::size_t next_ = 0;
-    glm::vec3 start_{0};
+    glm::vec3 start_{0};      // where the current leg began (the car then: after a take-over, the other car)
+    std::size_t legStart_ = 0;
     bool started_ = false;
     bool stopping_ = false;   // at a leg's end: braking to a stand before the next leg
     float waited_ = 0;        // seconds stood at the leg's end
