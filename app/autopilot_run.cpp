@@ -40,6 +40,8 @@ game::GameManager* gameManagerOf(engine::Engine& engine) {
 
 }  // namespace
 
+void attachAutopilot(engine::Engine& engine) { engine.scene().createObject("Autopilot").addComponent<game::Autopilot>(); }
+
 LevelRun driveLevel(const engine::Launch& launch, int level, std::optional<int> vehicle) {
     LevelRun run;
     auto engine = launchLevel(launch, level, vehicle);
@@ -51,7 +53,7 @@ LevelRun driveLevel(const engine::Launch& launch, int level, std::optional<int> 
     run.vehicles = static_cast<int>(gm->Vehicles.size());
     if (auto* path = lm->object().getComponentInChildren<game::SolutionPath>()) run.largestVehicle = path->largestVehicle;
     if (run.largestVehicle <= 0 || run.largestVehicle > run.vehicles) run.largestVehicle = run.vehicles;
-    engine->scene().createObject("Autopilot").addComponent<game::Autopilot>();
+    attachAutopilot(*engine);
     int limit = static_cast<int>((lm->levelTotalTime + kGraceSeconds) * launch.fps);
     for (int i = 0; i < limit && lm->levelStatus == game::LevelManager::LevelStatus::Playing; ++i) engine->frame();
     run.status = lm->levelStatus;

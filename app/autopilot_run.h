@@ -23,6 +23,9 @@ struct LevelRun {
 LevelRun driveLevel(const engine::Launch& launch, int level, std::optional<int> vehicle);
 int levelCount(const engine::Launch& launch);
 
+// Puts the autopilot into the open level scene (the demo on screen).
+void attachAutopilot(engine::Engine& engine);
+
 int runAutopilot(const CommandLine& c, const engine::Launch& launch);
 
 }  // namespace curbside

@@ -51,7 +51,9 @@ int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
         launch.scene = sceneFileName(file);
         launch.addScenes = [file, name = launch.scene](engine::SceneCatalog& catalog) { catalog.addFile(name, file); };
     }
-    if (c.autopilot) return curbside::runAutopilot(c, launch);
+    // Headless or every level: the checking runs; otherwise the autopilot is a demo on screen.
+    if (c.autopilot && ((c.headless && !c.screenshot) || (c.level && *c.level == "all")))
+        return curbside::runAutopilot(c, launch);
     const bool windowed = !c.headless && !c.screenshot;
     launch.headless = !windowed;
     std::string error;
@@ -60,6 +62,7 @@ int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
         std::cerr << "curbside: " << error << "\n";
         return 2;
     }
+    if (c.autopilot) curbside::attachAutopilot(*engine);
     if (c.screenshot) return curbside::takeScreenshot(*engine, c.frames.value_or(1), *c.screenshot, c.size);
     if (windowed) return curbside::runInWindow(*engine, c.window, c.fullscreen);
     int frames = c.frames.value_or(kDefaultHeadlessFrames);
