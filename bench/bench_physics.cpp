@@ -2,12 +2,13 @@
 // boxes, 20 trigger zones on its way), and ten seconds of driving at 60 frames a second.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "engine/core/engine.h"
+#include "engine/core/scene_loader.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics/physics_system.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/wheel_collider.h"
 #include "engine/vehicle/car_controller.h"
 #include "engine/vehicle/vehicle_module.h"
 
@@ -26,24 +27,19 @@ void addBox(Object& o, glm::vec3 size, bool trigger = false) {
     b.isTrigger = trigger;
 }
 
-Object& place(Engine& engine, const std::string& name, glm::vec3 at, Object* parent = nullptr) {
-    Object& o = parent ? parent->addChild(name) : engine.scene().createObject(name);
+Object& place(Engine& engine, const std::string& name, glm::vec3 at) {
+    Object& o = engine.scene().createObject(name);
     o.transform().setLocalPosition(at);
     return o;
 }
 
+// The test fixtures' car: body, nose and tail triggers, four wheels, a controller.
 CarController& buildCar(Engine& engine) {
-    Object& car = place(engine, "Car", kStart);
-    car.setTag("Car");
-    auto& rb = car.addComponent<Rigidbody>();
-    rb.mass = 1200;
-    rb.centerOfMass = {0, -0.2f, 0};
-    addBox(car, {1.8f, 0.8f, 4.2f});
-    addBox(place(engine, "Front", {0, 0.3f, 2.05f}, &car), {1.2f, 0.4f, 0.2f}, true);
-    addBox(place(engine, "Rear", {0, 0.3f, -2.05f}, &car), {1.2f, 0.4f, 0.2f}, true);
-    for (float x : {-0.8f, 0.8f})
-        for (float z : {-1.35f, 1.35f}) place(engine, "Wheel", {x, 0, z}, &car).addComponent<WheelCollider>();
-    return car.addComponent<CarController>();
+    Json car = {{"prefab", "driving_car.json"}, {"name", "Car"}, {"transform", {{"position", {kStart.x, kStart.y, kStart.z}}}}};
+    std::vector<std::string> errors;
+    Object* built = SceneLoader(engine, CURBSIDE_TEST_DIR "/fixtures").instantiate(car, engine.scene(), nullptr, errors);
+    if (!built) std::abort();
+    return *built->getComponent<CarController>();
 }
 
 // A straight road with boxes in rows on both sides and zones across it.

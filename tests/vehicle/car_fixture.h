@@ -1,5 +1,4 @@
-// A headless engine with physics and the vehicle package, flat ground and a car built in
-// code the way a scene file would build it.
+// A headless engine with physics and the vehicle package, flat ground and the fixture car.
 #pragma once
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_loader.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_module.h"
@@ -41,29 +41,14 @@ inline void addBox(Object& o, glm::vec3 size, glm::vec3 center = {}, bool trigge
     b.isTrigger = trigger;
 }
 
-// A 1200 kg car: body box, nose and tail triggers, four wheels, a controller.
+// The fixture car (tests/fixtures/driving_car.json): a 1200 kg body, nose and tail
+// triggers, four wheels and a controller.
 inline CarController& buildCar(Engine& engine, const std::string& name, glm::vec3 at) {
-    Object& car = engine.scene().createObject(name);
-    car.setTag("Car");
-    car.transform().setLocalPosition(at);
-    auto& rb = car.addComponent<Rigidbody>();
-    rb.mass = 1200;
-    rb.centerOfMass = {0, -0.2f, 0};
-    addBox(car, {1.8f, 0.8f, 4.2f}, {0, 0.35f, 0});
-    auto end = [&](const char* part, const char* tag, float z) {
-        Object& o = car.addChild(part);
-        o.setTag(tag);
-        o.transform().setLocalPosition({0, 0.3f, z});
-        addBox(o, {1.2f, 0.4f, 0.2f}, {}, true);
-    };
-    end("Front", "Car Front Collider", 2.05f);   // just beyond the body's ends
-    end("Rear", "Car Rear Collider", -2.05f);
-    for (auto [x, z] : {std::pair{-0.8f, 1.35f}, {0.8f, 1.35f}, {-0.8f, -1.35f}, {0.8f, -1.35f}}) {
-        Object& w = car.addChild(std::string(z > 0 ? "Front" : "Rear") + (x > 0 ? " Right" : " Left") + " Wheel");
-        w.transform().setLocalPosition({x, 0, z});
-        w.addComponent<WheelCollider>();
-    }
-    return car.addComponent<CarController>();
+    Json car = {{"prefab", "driving_car.json"}, {"name", name}, {"transform", {{"position", {at.x, at.y, at.z}}}}};
+    std::vector<std::string> errors;
+    Object* built = SceneLoader(engine, CURBSIDE_TEST_DIR "/fixtures").instantiate(car, engine.scene(), nullptr, errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    return *built->getComponent<CarController>();
 }
 
 class CarTest : public ::testing::Test {

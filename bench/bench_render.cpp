@@ -1,0 +1,116 @@
+// bench_render: frame time of a level-sized scene (300 objects) with a full HUD at
+// 1280x720, drawn offscreen on whatever GL the machine has (Mesa's software renderer on
+// CI). Run with SDL_VIDEODRIVER=offscreen; the median of the repetitions is the figure.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/offscreen_view.h"
+#include "engine/render/render_module.h"
+#include "engine/render/skybox.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_module.h"
+
+namespace {
+using namespace engine;
+
+constexpr glm::ivec2 kScreen{1280, 720};
+constexpr int kObjects = 300;
+constexpr const char* kShapes[] = {"box", "cylinder", "cone", "wheel", "sphere"};
+constexpr const char* kTextures[] = {"", "asphalt", "lines", "grass"};
+
+void buildLevel(Engine& engine) {
+    Object& camera = engine.scene().createObject("Camera");
+    camera.transform().setPosition({0, 12, -30});
+    camera.transform().lookAt({0, 0, 10});
+    camera.addComponent<Camera>();
+    Object& sun = engine.scene().createObject("Sun");
+    sun.transform().setEulerAngles({50, 30, 0});
+    sun.addComponent<Light>();
+    auto& sky = engine.scene().createObject("Sky").addComponent<Skybox>();
+    sky.fog = true;
+    auto& ground = engine.scene().createObject("Ground").addComponent<MeshRenderer>();
+    ground.mesh = "plane";
+    ground.material.texture = "asphalt";
+    ground.object().transform().setLocalScale({8, 1, 8});
+    for (int i = 1; i < kObjects; ++i) {
+        Object& o = engine.scene().createObject("Prop " + std::to_string(i));
+        o.transform().setPosition({static_cast<float>(i % 20) * 3 - 30, 0.5f, static_cast<float>(i / 20) * 4 - 10});
+        o.transform().setEulerAngles({0, static_cast<float>(i * 37 % 360), 0});
+        auto& r = o.addComponent<MeshRenderer>();
+        r.mesh = kShapes[i % std::size(kShapes)];
+        r.material.texture = kTextures[i % std::size(kTextures)];
+        r.material.color = {0.3f + 0.1f * static_cast<float>(i % 7), 0.5f, 0.8f - 0.1f * static_cast<float>(i % 5), 1};
+        r.castShadows = i % 25 == 0;
+    }
+}
+
+// A HUD like the game's: pedals, a steering wheel, buttons, a timer, coins and labels.
+void buildHud(Engine& engine) {
+    Object& canvas = engine.scene().createObject("HUD");
+    canvas.addComponent<Canvas>();
+    for (int i = 0; i < 24; ++i) {
+        Object& o = canvas.addChild("Icon " + std::to_string(i));
+        auto& rect = o.addComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = glm::vec2(static_cast<float>(i % 6) / 5, i < 12 ? 0.1f : 0.9f);
+        rect.sizeDelta = {90, 90};
+        auto& image = o.addComponent<Image>();
+        image.color = {1, 1, 1, 0.8f};
+        if (i % 4 == 0) {
+            image.fillMethod = FillMethod::Radial360;
+            image.fillAmount = 0.6f;
+        }
+    }
+    for (int i = 0; i < 16; ++i) {
+        Object& o = canvas.addChild("Label " + std::to_string(i));
+        auto& rect = o.addComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = glm::vec2(static_cast<float>(i % 4) / 3, 0.3f + 0.1f * static_cast<float>(i / 4));
+        rect.sizeDelta = {300, 60};
+        auto& text = o.addComponent<Text>();
+        text.text = i % 2 ? "Time 2:05" : "Coins 1250 - Level 12";
+        text.fontSize = 20 + 4 * (i % 4);
+        text.alignment = TextAnchor::MiddleCenter;
+    }
+}
+
+void BM_RenderLevelWithHud(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    registerUiTypes();
+    registerRenderTypes();
+    Engine engine;
+    engine.log().setEcho(false);
+    installUi(engine);
+    installRender(engine);
+    buildLevel(engine);
+    buildHud(engine);
+    std::string error;
+    auto view = OffscreenView::open(engine, kScreen, error);
+    if (!view) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine.frame();
+    view->render(engine);   // first frame bakes fonts and uploads meshes
+    view->finish();
+    for (auto _ : state) {
+        view->render(engine);
+        view->finish();
+    }
+    state.counters["sceneDrawCalls"] = static_cast<double>(view->renderer().stats().sceneDrawCalls);
+    state.counters["uiDrawCalls"] = static_cast<double>(view->renderer().stats().uiDrawCalls);
+}
+BENCHMARK(BM_RenderLevelWithHud)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
