@@ -1,5 +1,7 @@
 // Collision: what a behaviour learns when one of its object's bodies starts touching
-// another: the other object, its collider and its body, and where they touched.
+// another: the other object, its collider and its body, and where they touched. A begin
+// comes once for each pair of solid colliders that starts touching, so a body made of
+// several colliders may hear of one bump more than once.
 #pragma once
 #include <glm/glm.hpp>
 
