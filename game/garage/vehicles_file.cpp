@@ -165,11 +165,11 @@ bool readField(ByteReader& r, StoredVehicle& record, std::size_t recordIndex) {
     std::size_t index = 0;
     const FieldSpec* spec = knownField(name, index);
     if (!spec) return readValue(r, tag, nullptr, record.info);   // a newer build's field
-    std::string where = "field '" + std::string(name) + "' of record " + std::to_string(recordIndex);
+    auto where = [&] { return "field '" + std::string(name) + "' of record " + std::to_string(recordIndex); };
     bool absentName = tag == Tag::Absent && index == 0;
     if (tag != tagOf(spec->member) && !absentName)
-        return r.fail(where + " is " + kTagNames[rawTag] + ", expected " + kTagNames[static_cast<int>(tagOf(spec->member))]);
-    if (record.present[index]) return r.fail(where + " appears twice");
+        return r.fail(where() + " is " + kTagNames[rawTag] + ", expected " + kTagNames[static_cast<int>(tagOf(spec->member))]);
+    if (record.present[index]) return r.fail(where() + " appears twice");
     record.present[index] = true;
     return readValue(r, tag, &spec->member, record.info);
 }

@@ -55,6 +55,10 @@ TEST(VehiclesFileTest, DamagedFilesAreRefusedWithAReason) {
     std::string newer = good;
     newer[8] = 2;
     std::string longer = good + "x";
+    std::string png(48, '\0');
+    png.replace(0, 8, "\x89PNG\r\n\x1a\n", 8);
+    std::string badMagic = good;
+    badMagic[0] = 'X';
     Payload huge;
     huge.root(0xFFFFFFFFu);
     Payload longString;
@@ -90,8 +94,8 @@ TEST(VehiclesFileTest, DamagedFilesAreRefusedWithAReason) {
         {"empty", "", "too short"},
         {"one byte", "C", "too short"},
         {"header only", good.substr(0, 20), "length mismatch"},
-        {"bad magic", "XURBVEH\x1A" + good.substr(8), "bad magic"},
-        {"a PNG", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(40, '\0'), "bad magic"},
+        {"bad magic", badMagic, "bad magic"},
+        {"a PNG", png, "bad magic"},
         {"a text file", "[{\"VehicleName\": \"Hatchback\"}]", "bad magic"},
         {"newer format", newer, "version 2"},
         {"bad checksum", flipped, "checksum"},
