@@ -49,6 +49,7 @@ engine::FirstAdClient& Admob::client() { return engine::adClients(engine()).firs
 void Admob::say(const std::string& line) { engine().log().write(line); }
 
 void Admob::awake() {
+    engine::installAds(engine());   // before any button can reach the client
     // Identifiers the scene data leaves empty come from the build's settings.
     const AdSettings& settings = AdSettings::of(engine());
     fillIfEmpty(appIdTestMode, settings.testAppId);

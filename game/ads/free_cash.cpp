@@ -7,9 +7,10 @@
 
 namespace game {
 
+// The network is in place before any press: a press arrives while the UI system runs.
+void FreeCash::awake() { engine::installAds(engine()); }
+
 void FreeCash::start() {
-    // The network is in place before any press: a press may come while systems run.
-    engine::installAds(engine());
     m_Button.reset(object().getComponentInChildren<engine::Button>());
     if (!m_Button) return;
     m_Button->onClick.addListener([self = engine::ComponentRef<FreeCash>(this)] {

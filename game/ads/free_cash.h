@@ -19,6 +19,7 @@ public:
     int Cash = 0;
     engine::ComponentRef<GameEconomy> gameEconomy;
 
+    void awake() override;
     void start() override;
     void ShowAd();
     void ShowButton();

@@ -11,6 +11,7 @@ namespace game {
 engine::SecondAdClient& VelaAds::client() { return engine::adClients(engine()).second(); }
 
 void VelaAds::awake() {
+    engine::installAds(engine());   // before any button can reach the client
     if (gameId.empty()) gameId = AdSettings::of(engine()).gameId;
 }
 
