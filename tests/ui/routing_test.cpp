@@ -63,6 +63,17 @@ TEST_F(RoutingTest, TapReachesOnlyTheTopmostLiveButton) {
     }
 }
 
+TEST_F(RoutingTest, RotatedButtonIsHitOnlyInsideItsTurnedShape) {
+    Object& diamond = element("Diamond", {400, 400}, {100, 100});
+    diamond.transform().setLocalEulerAngles({0, 0, 45});
+    int clicks = 0;
+    diamond.addComponent<Button>().onClick.addListener([&] { ++clicks; });
+    tap({445, 445});   // the unturned square's corner: outside the diamond
+    EXPECT_EQ(clicks, 0);
+    tap({465, 400});   // beyond the unturned square's edge, inside the diamond's tip
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(RoutingTest, ClickOnlyOnReleaseOverThePressedButton) {
     Object& a = element("A", {200, 200}, {100, 100});
     Object& b = element("B", {600, 200}, {100, 100});
