@@ -36,6 +36,15 @@ struct ToyCar {
     }
 };
 
+PathPoint pt(float x, float z, bool reverse, float speed, float wait = 0) {
+    PathPoint p;
+    p.position = {x, 0, z};
+    p.reverse = reverse;
+    p.speed = speed;
+    p.wait = wait;
+    return p;
+}
+
 struct PathCase {
     std::string name;
     std::vector<PathPoint> points;
@@ -64,15 +73,15 @@ TEST_P(PathFollowerCases, ReachesTheEndInItsGearAndStops) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathFollowerCases,
     ::testing::Values(
-        PathCase{"Straight", {{{0, 0, 30}, false, 18}}, 0.6f},
-        PathCase{"StraightBack", {{{0, 0, -14}, true, 8}}, 0.4f},
-        PathCase{"Bend", {{{0, 0, 8}, false, 15}, {{0.8f, 0, 14}, false, 12}, {{2.5f, 0, 18.5f}, false, 10}, {{6, 0, 22}, false, 8}}, 0.6f},
-        PathCase{"ForwardThenBack", {{{0, 0, 20}, false, 12}, {{0, 0, 10}, true, 6}}, 0.4f},
-        PathCase{"WaitOnTheWay", {{{0, 0, 10}, false, 10, 2.0f}, {{0, 0, 20}, false, 10}}, 0.6f}),
+        PathCase{"Straight", {pt(0, 30, false, 18)}, 0.6f},
+        PathCase{"StraightBack", {pt(0, -14, true, 8)}, 0.4f},
+        PathCase{"Bend", {pt(0, 8, false, 15), pt(0.8f, 14, false, 12), pt(2.5f, 18.5f, false, 10), pt(6, 22, false, 8)}, 0.6f},
+        PathCase{"ForwardThenBack", {pt(0, 20, false, 12), pt(0, 10, true, 6)}, 0.4f},
+        PathCase{"WaitOnTheWay", {pt(0, 10, false, 10, 2.0f), pt(0, 20, false, 10)}, 0.6f}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PathFollower, StandsForTheWholeWaitBeforeGoingOn) {
-    game::PathFollower follower({{{0, 0, 10}, false, 10, 2.0f}, {{0, 0, 20}, false, 10}});
+    game::PathFollower follower({pt(0, 10, false, 10, 2.0f), pt(0, 20, false, 10)});
     ToyCar car;
     constexpr float kDt = 1.0f / 60;
     int stoodFrames = 0;
@@ -83,6 +92,26 @@ TEST(PathFollower, StandsForTheWholeWaitBeforeGoingOn) {
     }
     EXPECT_EQ(follower.target(), 1u);
     EXPECT_GE(stoodFrames * kDt, 2.0f - 2 * kDt);
+}
+
+TEST(PathFollower, AsksForItsButtonOnceWhenStandingAtThePoint) {
+    PathPoint lift = pt(0, 10, false, 10, 1.0f);
+    lift.press = "Level/Lift/Up";
+    game::PathFollower follower({lift, pt(0, 20, false, 10)});
+    ToyCar car;
+    int asked = 0;
+    for (int i = 0; i < 60 * 30 && !follower.finished(); ++i) {
+        game::DriveCommand cmd = follower.step(car.state);
+        if (cmd.press) {
+            ++asked;
+            EXPECT_EQ(*cmd.press, "Level/Lift/Up");
+            EXPECT_NEAR(car.state.speed, 0, 0.01f);
+            EXPECT_NEAR(car.state.position.z, 10, 0.6f);
+        }
+        car.apply(cmd, 1.0f / 60);
+    }
+    EXPECT_TRUE(follower.finished());
+    EXPECT_EQ(asked, 1);
 }
 
 TEST(PathFollower, EmptyPathHoldsTheBrake) {
