@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <map>
 
 #include <glm/gtc/constants.hpp>
 
@@ -18,6 +20,20 @@ void MeshData::computeBounds() {
         boundsMin = glm::min(boundsMin, v.position);
         boundsMax = glm::max(boundsMax, v.position);
     }
+}
+
+void MeshData::weld() {
+    auto less = [](const MeshVertex& a, const MeshVertex& b) {
+        return std::memcmp(&a, &b, sizeof(MeshVertex)) < 0;
+    };
+    std::map<MeshVertex, std::uint32_t, decltype(less)> seen(less);
+    std::vector<MeshVertex> kept;
+    for (std::uint32_t& index : indices) {
+        auto [it, added] = seen.try_emplace(vertices[index], static_cast<std::uint32_t>(kept.size()));
+        if (added) kept.push_back(vertices[index]);
+        index = it->second;
+    }
+    vertices = std::move(kept);
 }
 
 void MeshData::addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
@@ -97,18 +113,18 @@ MeshData cylinder(float radius, float height, int segments) {
 
 MeshData sphere() {
     std::vector<glm::vec2> profile;
-    const int rings = 12;
+    const int rings = 10;
     for (int i = 0; i <= rings; ++i) {
         float a = glm::pi<float>() * (static_cast<float>(i) / rings - 0.5f);
         profile.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
     }
-    MeshData m = lathe(profile, 20);
+    MeshData m = lathe(profile, 16);
     for (MeshVertex& v : m.vertices) v.normal = glm::normalize(v.position);
     return m;
 }
 
 MeshData wheel() {
-    MeshData m = cylinder(0.5f, 0.4f, 18);
+    MeshData m = cylinder(0.5f, 0.4f, 16);
     // Lay the axle along X: (x, y, z) -> (y, -x, z) keeps the winding.
     for (MeshVertex& v : m.vertices) {
         v.position = {v.position.y, -v.position.x, v.position.z};
@@ -125,13 +141,14 @@ std::optional<MeshData> builtInMesh(std::string_view name) {
         {"plane", plane},
         {"quad", quad},
         {"sphere", sphere},
-        {"cylinder", [] { return cylinder(0.5f, 2, 20); }},
-        {"cone", [] { return lathe({{0, 0}, {0.5f, 0}, {0, 1}}, 20); }},
+        {"cylinder", [] { return cylinder(0.5f, 2, 16); }},
+        {"cone", [] { return lathe({{0, 0}, {0.5f, 0}, {0, 1}}, 16); }},
         {"wheel", wheel},
     };
     for (const auto& [shape, make] : kShapes)
         if (shape == name) {
             MeshData m = make();
+            m.weld();
             m.computeBounds();
             return m;
         }

@@ -28,6 +28,7 @@ struct MeshData {
     glm::vec3 boundsMax{0};
 
     void computeBounds();
+    void weld();   // one vertex for each distinct corner, so indexed drawing can reuse them
     // Adds a triangle given in outward counter-clockwise order (as in most tools).
     void addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c);
 };

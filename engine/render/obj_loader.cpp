@@ -110,6 +110,7 @@ std::optional<MeshData> loadObj(std::istream& in, std::string& error) {
         return std::nullopt;
     }
     mirror(s.mesh);
+    s.mesh.weld();
     s.mesh.computeBounds();
     return std::move(s.mesh);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/physics/mesh_bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material_library.h"
@@ -14,6 +15,16 @@
 
 namespace engine {
 
+namespace {
+std::optional<LocalBounds> rendererBounds(const Object& object) {
+    auto* renderer = object.getComponent<MeshRenderer>();
+    if (!renderer) return std::nullopt;
+    auto mesh = meshes().find(renderer->mesh, [&](const std::string& line) { object.engine().log().write(line); });
+    if (!mesh) return std::nullopt;
+    return LocalBounds{(mesh->boundsMin + mesh->boundsMax) * 0.5f, mesh->boundsMax - mesh->boundsMin};
+}
+}  // namespace
+
 void registerRenderTypes() {
     Registry& r = registry();
     r.add<Camera>();
@@ -22,6 +33,7 @@ void registerRenderTypes() {
     r.add<SpriteRenderer>();
     r.add<ParticleSystem>();
     r.add<Skybox>();
+    setMeshBoundsProvider(rendererBounds);
 }
 
 void installRender(Engine& engine) {

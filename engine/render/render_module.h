@@ -1,4 +1,4 @@
-// The render module: registers its component types
+// The render module: registers its component types, gives physics the size of meshes,
 // and installs the RenderSystem that draws the scene and its UI.
 #pragma once
 

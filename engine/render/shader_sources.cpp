@@ -28,7 +28,10 @@ void main() {
         world.y = 0.015;
     }
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The inverse transpose of rotation * scale, without inverting: divide by scale squared.
+    mat3 linear = mat3(model);
+    vec3 scaleSquared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+    vNormal = linear * (aNormal / max(scaleSquared, vec3(1e-8)));
     vUv = aUv * uTiling;
     vColor = aColor;
     gl_Position = uViewProjection * world;
@@ -71,27 +74,25 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+layout(location = 0) in vec3 aDirection;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uViewRotationProjection;   // the camera's rotation only: the sky never comes closer
+out vec2 vUv;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vUv = aUv;
+    vec4 clip = uViewRotationProjection * vec4(aDirection, 1.0);
+    gl_Position = clip.xyww;   // on the far plane
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;   // of the camera's rotation only
+in vec2 vUv;   // around the horizon, elevation (negative below the horizon)
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w);
-    float elevation = asin(clamp(direction.y, -1.0, 1.0)) / 1.5707963;
-    float around = atan(direction.x, direction.z) / 6.2831853 + 0.5;
-    vec4 sky = textureLod(uTexture, vec2(around, max(elevation, 0.0)), 0.0) * uColor;
-    float below = clamp(-elevation * 4.0, 0.0, 1.0);
+    vec4 sky = texture(uTexture, vec2(vUv.x, clamp(vUv.y, 0.004, 0.996))) * uColor;
+    float below = clamp(-vUv.y * 4.0, 0.0, 1.0);
     fragColor = vec4(sky.rgb * (1.0 - 0.35 * below), 1.0);
 }
 )";

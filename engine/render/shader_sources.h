@@ -7,7 +7,7 @@ namespace engine::shaders {
 // flattened-shadow mode that squashes the mesh onto the ground along the light.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// The sky: one full-screen triangle, looking up the sky texture by view direction.
+// The sky: a dome around the camera, on the far plane.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Weather: points (snow) and lines (rain) in one colour.

@@ -2,28 +2,74 @@
 
 #include <epoxy/gl.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/shader_sources.h"
 
 namespace engine {
 
+namespace {
+constexpr int kAround = 24;
+constexpr int kRings = 8;                 // from the lowest ring up to overhead
+constexpr float kLowestDegrees = -30;
+
+struct SkyVertex {
+    glm::vec3 direction;
+    glm::vec2 uv;
+};
+}  // namespace
+
 SkyPass::SkyPass(TextureCache& textures, bool gles, std::string& error) : textures_(textures) {
     if (!program_.build(shaders::kSkyVertex, shaders::kSkyFragment, gles, error)) return;
-    glGenVertexArrays(1, &vertexArray_);
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
+    std::vector<SkyVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int ring = 0; ring <= kRings; ++ring) {
+        float elevation = kLowestDegrees + (90 - kLowestDegrees) * static_cast<float>(ring) / kRings;
+        for (int step = 0; step <= kAround; ++step) {
+            float around = static_cast<float>(step) / kAround;
+            float a = glm::radians(360 * around), e = glm::radians(elevation);
+            vertices.push_back({{std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)}, {around, elevation / 90}});
+        }
+    }
+    for (int ring = 0; ring < kRings; ++ring)
+        for (int step = 0; step < kAround; ++step) {
+            auto at = [](int r, int s) { return static_cast<std::uint32_t>(r * (kAround + 1) + s); };
+            indices.insert(indices.end(), {at(ring, step), at(ring + 1, step), at(ring, step + 1), at(ring, step + 1),
+                                           at(ring + 1, step), at(ring + 1, step + 1)});
+        }
+    indexCount_ = static_cast<int>(indices.size());
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SkyVertex)), vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkyVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SkyVertex), reinterpret_cast<const void*>(offsetof(SkyVertex, uv)));
+    glGenBuffers(1, &indices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
 }
 
 SkyPass::~SkyPass() {
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+    if (vertices_) glDeleteBuffers(1, &vertices_);
+    if (indices_) glDeleteBuffers(1, &indices_);
 }
 
 void SkyPass::draw(const Material& sky, const FrameView& view) {
-    glm::mat4 rotationOnly = glm::mat4(glm::mat3(view.view));
-    glm::mat4 inverse = glm::inverse(view.projection * rotationOnly);
+    glm::mat4 rotationOnly = view.projection * glm::mat4(glm::mat3(view.view));
     program_.use();
-    glUniformMatrix4fv(program_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniformMatrix4fv(program_.uniform("uViewRotationProjection"), 1, GL_FALSE, glm::value_ptr(rotationOnly));
     glUniform4fv(program_.uniform("uColor"), 1, glm::value_ptr(sky.color));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.get(sky.texture).id);
@@ -31,7 +77,7 @@ void SkyPass::draw(const Material& sky, const FrameView& view) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

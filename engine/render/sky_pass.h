@@ -1,5 +1,7 @@
-// SkyPass: paints the live Skybox's material behind the scene (one full-screen triangle
-// drawn at the far plane, after the opaque objects so hidden sky costs nothing).
+// SkyPass: paints the live Skybox's material behind the scene: a low dome of directions
+// around the camera, drawn on the far plane after the opaque objects, so sky hidden behind
+// them costs nothing. The texture wraps once around the horizon; its rows climb from the
+// horizon to overhead; below the horizon its bottom row is shaded darker.
 #pragma once
 #include <string>
 
@@ -22,7 +24,8 @@ public:
 private:
     TextureCache& textures_;
     GlProgram program_;
-    unsigned vertexArray_ = 0;
+    unsigned vertexArray_ = 0, vertices_ = 0, indices_ = 0;
+    int indexCount_ = 0;
 };
 
 }  // namespace engine

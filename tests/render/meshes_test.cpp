@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/physics/mesh_bounds.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/obj_loader.h"
@@ -94,6 +95,25 @@ TEST(ObjLoader, BadFilesNameTheLine) {
         EXPECT_FALSE(loadObj(in, error)) << text;
         EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
     }
+}
+
+TEST(MeshBounds, PhysicsSeesTheRendererMesh) {
+    registerRenderTypes();
+    Engine engine;
+    engine.log().setEcho(false);
+    Object& o = engine.scene().createObject("Pillar");
+    EXPECT_FALSE(meshBounds(o));
+    auto& renderer = o.addComponent<MeshRenderer>();
+    renderer.mesh = "cylinder";
+    auto bounds = meshBounds(o);
+    ASSERT_TRUE(bounds);
+    EXPECT_NEAR(bounds->size.y, 2, 1e-4);
+    renderer.mesh = "models/missing.obj";
+    EXPECT_FALSE(meshBounds(o));
+    EXPECT_FALSE(meshBounds(o));
+    int reports = 0;
+    for (const auto& line : engine.log().lines()) reports += line.find("models/missing.obj") != std::string::npos;
+    EXPECT_EQ(reports, 1);
 }
 
 }  // namespace
