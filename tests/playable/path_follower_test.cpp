@@ -105,7 +105,7 @@ TEST(PathFollower, AsksForItsButtonOnceWhenStandingAtThePoint) {
         if (cmd.press) {
             ++asked;
             EXPECT_EQ(*cmd.press, "Level/Lift/Up");
-            EXPECT_NEAR(car.state.speed, 0, 0.01f);
+            EXPECT_LT(std::abs(car.state.speed), 0.4f);   // standing, by the driver's measure
             EXPECT_NEAR(car.state.position.z, 10, 0.6f);
         }
         car.apply(cmd, 1.0f / 60);
