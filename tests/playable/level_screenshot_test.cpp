@@ -3,6 +3,7 @@
 // when that part alone is hidden).
 #include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         engine::Launch launch;
         launch.dataDir = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
-        launch.saveDir = std::filesystem::temp_directory_path() / "curbside-playable-shot";
+        launch.saveDir = std::filesystem::temp_directory_path() / ("curbside-playable-shot-" + std::to_string(::getpid()));
         launch.echoLog = false;
         launch.screen = kSize;
         std::filesystem::remove_all(launch.saveDir);
@@ -62,6 +63,10 @@ protected:
         int without = count(test, min, max);
         o->setActive(true);
         return with - without;
+    }
+    void TearDown() override {
+        view.reset();
+        if (engine) std::filesystem::remove_all(engine->options().saveDir);
     }
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::OffscreenView> view;

@@ -1,6 +1,7 @@
 // Every shipped level is driven to Complete by the autopilot, headless, with the first
 // vehicle and with the largest vehicle the level fits; a failure names the level.
 #include <filesystem>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ protected:
     static void SetUpTestSuite() { curbside::registerAllTypes(); }
     PlayableLevels() {
         launch.dataDir = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
-        launch.saveDir = std::filesystem::temp_directory_path() /
-                         ("curbside-playable-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // Per process: ctest runs the cases side by side.
+        launch.saveDir = std::filesystem::temp_directory_path() / ("curbside-playable-" + std::to_string(::getpid()));
         launch.echoLog = false;
     }
     ~PlayableLevels() override { std::filesystem::remove_all(launch.saveDir); }
