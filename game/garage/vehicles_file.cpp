@@ -47,6 +47,7 @@ Tag tagOf(const Member& m) { return static_cast<Tag>(m.index() + 1); }
 
 class ByteWriter {
 public:
+    void reserve(std::size_t bytes) { out_.reserve(bytes); }
     void u8(std::uint8_t v) { out_.push_back(static_cast<char>(v)); }
     void u16(std::uint16_t v) {
         for (int i = 0; i < 2; ++i) u8(static_cast<std::uint8_t>(v >> (8 * i)));

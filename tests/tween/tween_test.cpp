@@ -117,6 +117,23 @@ TEST_F(TweenTest, EndsWithItsTargetAndCanBeCancelled) {
     kept.setDelay(1).setEase(Ease::OutQuad);   // harmless on an ended tween
 }
 
+TEST_F(TweenTest, CancellingAnObjectStopsEveryTweenOnItOnly) {
+    Object& other = engine.scene().createObject("Other");
+    tweenScale(box, glm::vec3(2), 1.0f);
+    tweenLocalPosition(box, glm::vec3(5), 1.0f).setDelay(0.5f);
+    tweenScale(other, glm::vec3(2), 0.5f);
+    EXPECT_TRUE(system().isTweening(box));
+    engine.runFrames(6);
+    system().cancel(box);
+    EXPECT_FALSE(system().isTweening(box));
+    EXPECT_TRUE(system().isTweening(other));
+    glm::vec3 scale = box.transform().localScale();
+    engine.runFrames(60);
+    EXPECT_EQ(box.transform().localScale(), scale);
+    EXPECT_EQ(box.transform().localPosition(), glm::vec3(0));
+    EXPECT_EQ(other.transform().localScale(), glm::vec3(2));
+}
+
 TEST_F(TweenTest, CompletionRunsOnceAfterTheLastValueAndMayChainAnother) {
     int completions = 0;
     tweenScale(box, glm::vec3(2), 0.1f).setOnComplete([&] {
