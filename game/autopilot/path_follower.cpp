@@ -104,12 +104,11 @@ DriveCommand PathFollower::step(const CarState& car) {
     if (stopping_ || car.gear != gear) {
         if (std::abs(car.speed) > kStandstill) return hold(car.gear);
         if (stopping_) {
-            const PathPoint& here = points_[next_];
             DriveCommand stand = hold(car.gear);
-            if (!pressed_ && !here.press.empty()) stand.press = &here.press;
+            if (!pressed_ && !goal.press.empty()) stand.press = &goal.press;
             pressed_ = true;
             waited_ += car.dt;
-            if (waited_ < here.wait) return stand;
+            if (waited_ < goal.wait) return stand;
             waited_ = 0;
             pressed_ = false;
             stopping_ = false;
