@@ -25,11 +25,11 @@ enum class Tag : std::uint8_t { Absent, String, Float32, Int32, Bool };
 constexpr const char* kTagNames[] = {"absent", "a string", "a float32", "an int32", "a bool"};
 
 using Member = std::variant<std::string VehicleInfo::*, float VehicleInfo::*, int VehicleInfo::*, bool VehicleInfo::*>;
-struct FieldSpec {
+struct FieldLayout {
     std::string_view name;
     Member member;
 };
-const std::array<FieldSpec, kVehicleInfoFields> kFields{{
+const std::array<FieldLayout, kVehicleInfoFields> kFields{{
     {"VehicleName", &VehicleInfo::VehicleName},
     {"AccelerationValue", &VehicleInfo::AccelerationValue},
     {"TopSpeedValue", &VehicleInfo::TopSpeedValue},
@@ -101,9 +101,9 @@ private:
     std::string& problem_;
 };
 
-void writeField(ByteWriter& w, const FieldSpec& spec, const VehicleInfo& info) {
-    w.shortText(spec.name);
-    w.u8(static_cast<std::uint8_t>(tagOf(spec.member)));
+void writeField(ByteWriter& w, const FieldLayout& layout, const VehicleInfo& info) {
+    w.shortText(layout.name);
+    w.u8(static_cast<std::uint8_t>(tagOf(layout.member)));
     std::visit(
         [&](auto member) {
             const auto& v = info.*member;
@@ -113,10 +113,10 @@ void writeField(ByteWriter& w, const FieldSpec& spec, const VehicleInfo& info) {
             else if constexpr (std::is_same_v<V, int>) w.u32(static_cast<std::uint32_t>(v));
             else w.u8(v ? 1 : 0);
         },
-        spec.member);
+        layout.member);
 }
 
-const FieldSpec* knownField(std::string_view name, std::size_t& index) {
+const FieldLayout* knownField(std::string_view name, std::size_t& index) {
     for (index = 0; index < kFields.size(); ++index)
         if (kFields[index].name == name) return &kFields[index];
     return nullptr;
@@ -164,15 +164,15 @@ bool readField(ByteReader& r, StoredVehicle& record, std::size_t recordIndex) {
     if (rawTag > static_cast<std::uint8_t>(Tag::Bool)) return r.fail("unknown value type " + std::to_string(rawTag));
     auto tag = static_cast<Tag>(rawTag);
     std::size_t index = 0;
-    const FieldSpec* spec = knownField(name, index);
-    if (!spec) return readValue(r, tag, nullptr, record.info);   // a newer build's field
+    const FieldLayout* layout = knownField(name, index);
+    if (!layout) return readValue(r, tag, nullptr, record.info);   // a newer build's field
     auto where = [&] { return "field '" + std::string(name) + "' of record " + std::to_string(recordIndex); };
     bool absentName = tag == Tag::Absent && index == 0;
-    if (tag != tagOf(spec->member) && !absentName)
-        return r.fail(where() + " is " + kTagNames[rawTag] + ", expected " + kTagNames[static_cast<int>(tagOf(spec->member))]);
+    if (tag != tagOf(layout->member) && !absentName)
+        return r.fail(where() + " is " + kTagNames[rawTag] + ", expected " + kTagNames[static_cast<int>(tagOf(layout->member))]);
     if (record.present[index]) return r.fail(where() + " appears twice");
     record.present[index] = true;
-    return readValue(r, tag, &spec->member, record.info);
+    return readValue(r, tag, &layout->member, record.info);
 }
 
 bool readRecords(ByteReader& r, std::vector<StoredVehicle>& out) {
@@ -230,7 +230,7 @@ std::string encodeVehiclesFile(std::span<const VehicleInfo> records) {
     w.u32(static_cast<std::uint32_t>(records.size()));
     for (const VehicleInfo& info : records) {
         w.u16(static_cast<std::uint16_t>(kFields.size()));
-        for (const FieldSpec& spec : kFields) writeField(w, spec, info);
+        for (const FieldLayout& layout : kFields) writeField(w, layout, info);
     }
     return sealVehiclesPayload(w.take());
 }
