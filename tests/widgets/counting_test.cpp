@@ -70,9 +70,11 @@ TEST_F(CountAnimationTest, ATinyNumberEndsOnItsFirstFrame) {
     EXPECT_TRUE(slide.endedAnimation);
 }
 
-TEST_F(CountAnimationTest, TheSoundIgnoresTheListenersPauseAndVolume) {
-    iCountAnimation& c = counter("10");
+TEST_F(CountAnimationTest, TheTickingPlaysWhileCountingIgnoringTheListener) {
+    iCountAnimation& c = counter("500");
     auto& sound = c.object().addComponent<engine::AudioSource>();
+    sound.clip.name = "countdown_tick";
+    sound.loop = true;
     engine::Json ref = "@Panel/Count";
     struct Ctx : engine::FieldContext {
         engine::Engine* e;
@@ -85,10 +87,15 @@ TEST_F(CountAnimationTest, TheSoundIgnoresTheListenersPauseAndVolume) {
     } ctx;
     ctx.e = &engine;
     ASSERT_EQ(engine::writeField(c, "countingAudioSource", ref, ctx), "");
+    c.GetNumber();
     c.Count();
     EXPECT_TRUE(sound.ignoreListenerPause);
     EXPECT_TRUE(sound.ignoreListenerVolume);
-    EXPECT_TRUE(c.actNow);
+    engine.frame();
+    EXPECT_TRUE(sound.isPlaying());
+    seconds(0.5f);
+    EXPECT_TRUE(c.endedAnimation);
+    EXPECT_FALSE(sound.isPlaying()) << "stopped when the count ends";
 }
 
 TEST_F(CountAnimationTest, WithoutASoundItStillCounts) {
