@@ -140,6 +140,14 @@ TEST_F(SaveLoadTest, DamagedFilesLoadSafely) {
     flipped[40] ^= 1;
     Payload wrongType;
     wrongType.root(1).u16(1).textField("UpgradeNo", "four");
+    Payload hugeCount;
+    hugeCount.root(0x7FFFFFFF);
+    Payload hugeString;
+    hugeString.root(1).u16(1).name("VehicleName").u8(1).u32(0xFFFFFFF0u);
+    Payload otherArray;
+    otherArray.root(0, "LevelInfo[]");
+    std::string newer = good;
+    newer[8] = 9;
     struct Case {
         const char* what;
         std::string bytes;
@@ -152,6 +160,10 @@ TEST_F(SaveLoadTest, DamagedFilesLoadSafely) {
         {"bad checksum", flipped, false},
         {"wrong type", sealVehiclesPayload(wrongType.bytes()), true},
         {"another file", "SQLite format 3\0 and more", false},
+        {"huge record count", sealVehiclesPayload(hugeCount.bytes()), true},
+        {"huge string", sealVehiclesPayload(hugeString.bytes()), false},
+        {"another kind of array", sealVehiclesPayload(otherArray.bytes()), true},
+        {"a newer format", newer, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
