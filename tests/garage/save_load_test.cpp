@@ -82,6 +82,21 @@ TEST_F(SaveLoadTest, FewerRecordsLeaveTheOthersWithTheirSceneRecordUntilTheNextS
     EXPECT_FALSE(saved[1].VehicleLocked);
 }
 
+TEST_F(SaveLoadTest, ARecordFromAnotherBuildKeepsTheSceneValueOfWhatItLacks) {
+    Payload p;   // an older build's record without prices, with a field this build does not know
+    p.root(2).u16(2).boolField("VehicleLocked", 1).textField("Nickname", "Rusty");
+    p.u16(2).boolField("VehicleLocked", 0).intField("UpgradeNo", 2);
+    writeAll(file(), sealVehiclesPayload(p.bytes()));
+    openGarage();
+    std::vector<VehicleInfo> expected = fixtureRecords();
+    expected[0].VehicleLocked = true;
+    expected[1].VehicleLocked = false;
+    expected[1].UpgradeNo = 2;
+    EXPECT_EQ(sceneRecords(), expected);
+    garage().Save();
+    EXPECT_EQ(decoded(readAll(file())), expected) << "the next save writes every field";
+}
+
 TEST_F(SaveLoadTest, ExtraRecordsAreIgnoredAndDroppedAtTheNextSave) {
     std::vector<VehicleInfo> stored = fixtureRecords();
     stored.push_back(VehicleInfo{"Ghost"});
