@@ -1,5 +1,6 @@
 #include "app/bootstrap.h"
 
+#include "engine/ads/ads_module.h"
 #include "engine/anim/anim_module.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/scene_catalog.h"
@@ -21,6 +22,7 @@ void registerAllTypes() {
     engine::registerRenderTypes();
     engine::registerPhysicsTypes();
     engine::registerVehicleTypes();
+    engine::registerAdsEngineTypes();
     game::registerGameTypes();
 }
 
@@ -33,6 +35,7 @@ void installSystems(engine::Engine& engine) {
     engine::installTween(engine);
     engine::installAnim(engine);
     engine::installAudio(engine);
+    engine::installAds(engine);
     game::installGame(engine);
     engine::installRender(engine);
 }
