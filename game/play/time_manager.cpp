@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "game/play/game_manager.h"
 
 namespace game {
 
@@ -12,7 +13,12 @@ void TimeManager::DoSlowMotion() {
     time.setFixedDeltaTime(time.timeScale * kBaseFixedStep);
 }
 
+void TimeManager::start() { gameManager_.reset(engine().scene().findObjectOfType<GameManager>()); }
+
 void TimeManager::update() {
+    // The ramp would lift the pause's time scale of 0 back to 1 within seconds: a paused
+    // game stays paused.
+    if (GameManager* manager = gameManager_.get(); manager && manager->gamePause) return;
     engine::Time& time = engine().time();
     // A length of zero (bad scene data) recovers at once instead of dividing by zero.
     float raised = SlowDownLength > 0 ? time.timeScale + (1 / SlowDownLength) * time.unscaledDeltaTime : 1.0f;

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class GameManager;
+
 class TimeManager : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "TimeManager";
@@ -16,8 +18,12 @@ public:
 
     void DoSlowMotion();
 
+    void start() override;
     void update() override;
     static void reflect(engine::Reflect<TimeManager>& r);
+
+private:
+    engine::ComponentRef<GameManager> gameManager_;   // whose pause the ramp leaves alone
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "game/play/game_manager.h"
 #include "game/play/time_manager.h"
 
 namespace {
@@ -50,6 +51,20 @@ TEST_F(TimeManagerTest, ZeroScaleRisesToOneWithinTheLength) {
     engine.frame();
     engine.time().setTimeScale(0);
     engine.runFrames(121);   // two seconds, and one frame for the rounding of 120 small steps
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+}
+
+TEST_F(TimeManagerTest, APauseHoldsWhileTheRampRuns) {
+    auto& gm = engine.scene().createObject("GameManager").addComponent<game::GameManager>();
+    auto& tm = manager();
+    engine.frame();
+    tm.DoSlowMotion();
+    gm.gamePause = true;
+    engine.time().setTimeScale(0);
+    engine.runFrames(240);
+    EXPECT_FLOAT_EQ(scale(), 0.0f) << "paused stays paused";
+    gm.gamePause = false;
+    engine.runFrames(121);
     EXPECT_FLOAT_EQ(scale(), 1.0f);
 }
 
