@@ -26,7 +26,8 @@ TEST_F(LevelFixture, EveryPrefabLoads) {
 // Every fixture level builds too, each with its real car (or bus) on the ground.
 TEST_F(LevelFixture, EveryFixtureLevelLoads) {
     for (const char* fixture : {"level_objects_parking.json", "level_objects_hazards.json", "level_objects_platforms.json",
-                                "level_objects_switching.json", "level_objects_tasks.json", "level_objects_bus.json"}) {
+                                "level_objects_switching.json", "level_objects_tasks.json", "level_objects_bus.json",
+                                "level_objects_sedan.json"}) {
         loadLevel(fixture);
         EXPECT_EQ(engine.scene().name(), "Game Play") << fixture;
         EXPECT_TRUE(engine.find("Car 1")) << fixture;
