@@ -8,6 +8,7 @@
 #include "engine/vehicle/car_controller.h"
 #include "game/controls/sounds.h"
 #include "game/garage/game_economy.h"
+#include "game/level_objects/vehicle.h"
 #include "game/play/ad_facade.h"
 #include "game/play/camera_handler.h"
 #include "game/play/countdown.h"
@@ -103,6 +104,8 @@ void GameManager::CheckLevelConditions() {
 }
 
 void GameManager::decide(LevelManager::LevelStatus outcome) {
+    if (auto* v = vehicle.get())
+        if (auto* sound = v->getComponent<Vehicle>()) sound->SoundOff();
     if (auto* level = need(levelManager, "levelManager")) {
         level->levelStatus = outcome;
         if (auto* dialogue = need(levelCompleteDialogue, "levelCompleteDialogue")) dialogue->ShowDialogue(level);
