@@ -11,6 +11,7 @@ struct FrameView {
     glm::mat4 projection{1};
     glm::mat4 viewProjection{1};
     glm::vec3 cameraPosition{0};
+    glm::vec3 cameraForward{0, 0, 1};
     glm::vec3 lightDirection{0.3f, -0.9f, 0.3f};   // the way light travels
     glm::vec3 lightColor{0.8f};
     glm::vec3 ambient{0.42f, 0.44f, 0.5f};

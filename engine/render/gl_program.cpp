@@ -33,9 +33,10 @@ GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::build(const char* vertex, const char* fragment, bool gles, std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, prefix(gles) + vertex, error);
-    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, prefix(gles) + fragment, error) : 0;
+bool GlProgram::build(const char* vertex, const char* fragment, bool gles, std::string& error,
+                      const std::string& defines) {
+    GLuint vs = compile(GL_VERTEX_SHADER, prefix(gles) + defines + vertex, error);
+    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, prefix(gles) + defines + fragment, error) : 0;
     if (!fs) {
         if (vs) glDeleteShader(vs);
         return false;

@@ -13,8 +13,9 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // False with `error` holding the compiler's or linker's message.
-    bool build(const char* vertex, const char* fragment, bool gles, std::string& error);
+    // False with `error` holding the compiler's or linker's message. `defines` ("#define
+    // LIT\n"...) go after the version line, to build variants of one source.
+    bool build(const char* vertex, const char* fragment, bool gles, std::string& error, const std::string& defines = "");
     void use() const;
     int uniform(const char* name);   // location, cached; -1 when the program has none
     unsigned id() const { return program_; }

@@ -41,6 +41,7 @@ FrameView Renderer::frameView(Engine& engine) const {
         v.projection = camera->projection(static_cast<float>(v.viewport.x) / static_cast<float>(v.viewport.y));
         v.viewProjection = v.projection * v.view;
         v.cameraPosition = camera->transform().position();
+        v.cameraForward = camera->transform().forward();
     }
     if (Light* light = Light::main(engine)) {
         v.lightDirection = light->direction();

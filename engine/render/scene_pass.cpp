@@ -17,10 +17,17 @@
 namespace engine {
 
 ScenePass::ScenePass(TextureCache& textures, bool gles, std::string& error) : textures_(textures) {
-    if (!program_.build(shaders::kMeshVertex, shaders::kMeshFragment, gles, error)) return;
+    for (int variant = 0; variant <= kShadowVariant; ++variant) {
+        std::string defines = variant == kShadowVariant ? "#define SHADOW\n"
+                                                        : std::string(variant & 1 ? "#define LIT\n" : "") +
+                                                              (variant & 2 ? "#define FOG\n" : "") +
+                                                              (variant & 4 ? "#define TEXTURED\n" : "");
+        GlProgram& program = programs_[variant];
+        if (!program.build(shaders::kMeshVertex, shaders::kMeshFragment, gles, error, defines)) return;
+        program.use();
+        glUniform1i(program.uniform("uTexture"), 0);
+    }
     glGenBuffers(1, &instanceBuffer_);
-    program_.use();
-    glUniform1i(program_.uniform("uTexture"), 0);
 }
 
 ScenePass::~ScenePass() {
@@ -71,7 +78,6 @@ void ScenePass::upload() {
 void ScenePass::setStage(Stage stage) {
     bool shadow = stage == Stage::Shadow;
     bool blended = stage != Stage::Opaque;
-    glUniform1i(program_.uniform("uShadow"), shadow ? 1 : 0);
     if (blended) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -99,20 +105,36 @@ void ScenePass::setStage(Stage stage) {
 
 void ScenePass::prepare(Engine& engine) {
     drawCalls_ = 0;
+    std::fill(std::begin(framed_), std::end(framed_), false);
+    current_ = -1;
     collect(engine);
     if (!items_.empty()) upload();
 }
 
-void ScenePass::setFrameUniforms(const FrameView& view) {
-    program_.use();
-    glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(program_.uniform("uLightDirection"), 1, glm::value_ptr(view.lightDirection));
-    glUniform3fv(program_.uniform("uLightColor"), 1, glm::value_ptr(view.lightColor));
-    glUniform3fv(program_.uniform("uAmbient"), 1, glm::value_ptr(view.ambient));
-    glUniform3fv(program_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-    glUniform3f(program_.uniform("uFog"), view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f);
-    glUniform3fv(program_.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
-    glActiveTexture(GL_TEXTURE0);
+void ScenePass::setFrameUniforms(GlProgram& program, const FrameView& view) {
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(program.uniform("uLightDirection"), 1, glm::value_ptr(view.lightDirection));
+    glUniform3fv(program.uniform("uLightColor"), 1, glm::value_ptr(view.lightColor));
+    glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(view.ambient));
+    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(program.uniform("uCameraForward"), 1, glm::value_ptr(view.cameraForward));
+    glUniform2f(program.uniform("uFog"), view.fogStart, view.fogEnd);
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
+}
+
+GlProgram& ScenePass::useProgram(const Key& key, const FrameView& view) {
+    bool textured = key.texture != textures_.white().id;
+    int variant = key.stage == Stage::Shadow ? kShadowVariant : (key.lit ? 1 : 0) + (view.fog ? 2 : 0) + (textured ? 4 : 0);
+    GlProgram& program = programs_[variant];
+    if (variant != current_) {
+        program.use();
+        current_ = variant;
+    }
+    if (!framed_[variant]) {
+        setFrameUniforms(program, view);
+        framed_[variant] = true;
+    }
+    return program;
 }
 
 void ScenePass::drawOpaque(const FrameView& view) { drawItems(view, true); }
@@ -121,15 +143,16 @@ void ScenePass::drawOverlays(const FrameView& view) { drawItems(view, false); }
 void ScenePass::drawItems(const FrameView& view, bool opaque) {
     auto begin = std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return (i.key.stage == Stage::Opaque) == opaque; });
     if (begin == items_.end()) return;
-    setFrameUniforms(view);
+    current_ = -1;   // other passes may have used their own programs since
+    glActiveTexture(GL_TEXTURE0);
     std::optional<Stage> stage;
     for (auto start = begin; start != items_.end() && (start->key.stage == Stage::Opaque) == opaque;) {
         const Key& key = start->key;
         auto end = std::find_if(start, items_.end(), [&](const Item& i) { return !(i.key == key); });
         if (stage != key.stage) setStage(*(stage = key.stage));
+        GlProgram& program = useProgram(key, view);
         glBindTexture(GL_TEXTURE_2D, key.texture ? key.texture : textures_.white().id);
-        glUniform1i(program_.uniform("uLit"), key.lit ? 1 : 0);
-        glUniform2f(program_.uniform("uTiling"), key.tilingX, key.tilingY);
+        glUniform2f(program.uniform("uTiling"), key.tilingX, key.tilingY);
         key.mesh->drawInstances(static_cast<std::size_t>(start - items_.begin()), static_cast<std::size_t>(end - start));
         ++drawCalls_;
         start = end;

@@ -52,11 +52,15 @@ private:
     const GpuMesh* mesh(Engine& engine, const std::string& name);
     void setStage(Stage stage);
     void upload();
-    void setFrameUniforms(const FrameView& view);
+    GlProgram& useProgram(const Key& key, const FrameView& view);   // the key's variant, set up for the frame
+    void setFrameUniforms(GlProgram& program, const FrameView& view);
     void drawItems(const FrameView& view, bool opaque);
 
     TextureCache& textures_;
-    GlProgram program_;
+    static constexpr int kShadowVariant = 8;   // 0..7: LIT (1), FOG (2) and TEXTURED (4) combined
+    GlProgram programs_[kShadowVariant + 1];
+    bool framed_[kShadowVariant + 1] = {};     // given this frame's uniforms
+    int current_ = -1;
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> meshes_;

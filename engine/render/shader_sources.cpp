@@ -2,6 +2,10 @@
 
 namespace engine::shaders {
 
+// Lighting and fog are worked out per vertex: the light is directional, so a flat face
+// gets the same light at every pixel, and fog by view depth is affine in position, so its
+// perspective-correct interpolation is exact. The software rasterizer is spared per-pixel
+// normals and distances.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,63 +17,61 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec2 uTiling;
-uniform int uShadow;
 uniform vec3 uLightDirection;   // the way light travels
-out vec3 vNormal;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec2 uFog;              // start, end (view depth)
 out vec2 vUv;
-out vec4 vColor;
-out vec3 vWorld;
+out vec4 vTint;
+out float vFog;                 // 0 none .. 1 all fog, before clamping
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    if (uShadow == 1) {
-        float down = min(uLightDirection.y, -0.2);
-        world.xyz -= uLightDirection * (world.y / down);
-        world.y = 0.015;
-    }
-    vWorld = world.xyz;
+#ifdef SHADOW
+    float down = min(uLightDirection.y, -0.2);
+    world.xyz -= uLightDirection * (world.y / down);
+    world.y = 0.015;
+#endif
+    vec3 light = vec3(1.0);
+#ifdef LIT
     // The inverse transpose of rotation * scale, without inverting: divide by scale squared.
     mat3 linear = mat3(model);
     vec3 scaleSquared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
-    vNormal = linear * (aNormal / max(scaleSquared, vec3(1e-8)));
+    vec3 normal = normalize(linear * (aNormal / max(scaleSquared, vec3(1e-8))));
+    light = uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
+#endif
+    vTint = vec4(aColor.rgb * light, aColor.a);
+    float depth = dot(world.xyz - uCameraPosition, uCameraForward);
+    vFog = (depth - uFog.x) / max(uFog.y - uFog.x, 0.001);
     vUv = aUv * uTiling;
-    vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Variants by #define: LIT (diffuse + ambient), FOG, TEXTURED, SHADOW (flat translucent black).
 const char* const kMeshFragment = R"(
-in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
+in vec4 vTint;
+in float vFog;
 uniform sampler2D uTexture;
-uniform int uLit;
-uniform int uShadow;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec3 uFog;   // start, end, on
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    if (uShadow == 1) {
-        fragColor = vec4(0.0, 0.0, 0.0, 0.38);
-        return;
-    }
-    vec4 base = texture(uTexture, vUv) * vColor;
-    vec3 color = base.rgb;
-    if (uLit == 1) {
-        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-        color *= uAmbient + uLightColor * diffuse;
-    }
-    if (uFog.z > 0.5) {
-        float distance = length(vWorld - uCameraPosition);
-        float amount = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        color = mix(color, uFogColor, amount);
-    }
-    fragColor = vec4(color, base.a);
+#ifdef SHADOW
+    fragColor = vec4(0.0, 0.0, 0.0, 0.38);
+#else
+#ifdef TEXTURED
+    vec4 color = texture(uTexture, vUv) * vTint;
+#else
+    vec4 color = vTint;
+#endif
+#ifdef FOG
+    color.rgb = mix(color.rgb, uFogColor, clamp(vFog, 0.0, 1.0));
+#endif
+    fragColor = color;
+#endif
 }
 )";
 

@@ -3,8 +3,8 @@
 
 namespace engine::shaders {
 
-// Instanced meshes: per-instance model matrix and colour; lit or unlit, fog, and a
-// flattened-shadow mode that squashes the mesh onto the ground along the light.
+// Instanced meshes: per-instance model matrix and colour. Built in variants by #define:
+// LIT, FOG, TEXTURED and SHADOW (the mesh squashed onto the ground along the light).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // The sky: a dome around the camera, on the far plane.

@@ -14,8 +14,8 @@ namespace engine {
 
 namespace {
 constexpr int kAround = 24;
-constexpr int kRings = 8;                 // from the lowest ring up to overhead
-constexpr float kLowestDegrees = -30;
+constexpr int kRings = 12;                // from straight down to overhead
+constexpr float kLowestDegrees = -90;
 
 struct SkyVertex {
     glm::vec3 direction;

@@ -1,4 +1,4 @@
-// SkyPass: paints the live Skybox's material behind the scene: a low dome of directions
+// SkyPass: paints the live Skybox's material behind the scene: a sphere of directions
 // around the camera, drawn on the far plane after the opaque objects, so sky hidden behind
 // them costs nothing. The texture wraps once around the horizon; its rows climb from the
 // horizon to overhead; below the horizon its bottom row is shaded darker.

@@ -35,33 +35,39 @@ struct Line {
 // Greedy word wrap: a line breaks at the last space that keeps it inside `width`; a word
 // longer than the line is broken where it overflows.
 std::vector<Line> wrap(const GlyphBitmap& bitmap, const std::u32string& text, float unit, float width) {
+    auto advance = [&](char32_t c) { return bitmap.glyph(c).advance * unit; };
+    auto widthOf = [&](const std::u32string& s) {
+        float w = 0;
+        for (char32_t c : s) w += advance(c);
+        return w;
+    };
     std::vector<Line> lines(1);
     std::size_t lastSpace = std::u32string::npos;
     for (char32_t c : text) {
-        Line& line = lines.back();
         if (c == U'\n') {
             lines.emplace_back();
             lastSpace = std::u32string::npos;
             continue;
         }
-        float advance = bitmap.glyph(c).advance * unit;
-        if (line.width + advance > width && !line.text.empty() && c != U' ') {
+        Line& line = lines.back();
+        if (c != U' ' && !line.text.empty() && line.width + advance(c) > width) {
             Line next;
             if (lastSpace != std::u32string::npos) {
                 next.text = line.text.substr(lastSpace + 1);
                 line.text.resize(lastSpace);
             }
+            next.width = widthOf(next.text);
             lines.push_back(next);
             lastSpace = std::u32string::npos;
         }
         Line& current = lines.back();
         if (c == U' ') lastSpace = current.text.size();
         current.text.push_back(c);
+        current.width += advance(c);
     }
     for (Line& line : lines) {
         while (!line.text.empty() && line.text.back() == U' ') line.text.pop_back();
-        line.width = 0;
-        for (char32_t c : line.text) line.width += bitmap.glyph(c).advance * unit;
+        line.width = widthOf(line.text);
     }
     return lines;
 }
