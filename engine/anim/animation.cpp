@@ -40,7 +40,7 @@ const AnimationClip* Animation::clip(std::string_view name) const {
     return nullptr;
 }
 
-bool Animation::isPlaying(std::string_view name) const { return playing_ && clips[current_].name == name; }
+bool Animation::isPlaying(std::string_view name) const { return playing_ && current() && current()->name == name; }
 
 bool Animation::play(const std::string& name) {
     const AnimationClip* found = clip(name);
@@ -67,13 +67,13 @@ void Animation::resolveTargets() {
         if (!target)
             engine().log().write("Animation on '" + object().path() + "': clip '" + c.name + "' has no object '" +
                                  curve.path + "'");
-        targets_.push_back(target);
+        targets_.emplace_back(target);
     }
 }
 
 void Animation::applyPose(const AnimationClip& c) const {
     for (std::size_t i = 0; i < c.curves.size() && i < targets_.size(); ++i) {
-        Object* target = targets_[i];
+        Object* target = targets_[i].get();
         if (!target) continue;
         const AnimationClip::Curve& curve = c.curves[i];
         glm::vec3 v = AnimationClip::sample(curve, time_, c.interpolation);
@@ -95,9 +95,17 @@ void Animation::collectEvents(const AnimationClip& c, float from, float to, bool
     for (auto* e : hit) due.push_back(e->op);
 }
 
+const AnimationClip* Animation::current() const {
+    return current_ >= 0 && current_ < static_cast<int>(clips.size()) ? &clips[current_] : nullptr;
+}
+
 void Animation::advance(float deltaTime) {
     if (!playing_) return;
-    const AnimationClip& c = clips[current_];
+    if (!current()) {   // the clip list was replaced while playing
+        playing_ = false;
+        return;
+    }
+    const AnimationClip& c = *current();
     float length = c.duration();
     float step = std::max(0.0f, deltaTime * speed);
     float to = time_ + step;

@@ -36,6 +36,7 @@ public:
     static void reflect(Reflect<Animation>& r);
 
 private:
+    const AnimationClip* current() const;   // the clip played last, if it is still there
     void resolveTargets();
     void applyPose(const AnimationClip& clip) const;
     void collectEvents(const AnimationClip& clip, float from, float to, bool inclusive, std::vector<std::string>& due) const;
@@ -45,7 +46,7 @@ private:
     float time_ = 0;
     bool playing_ = false;
     bool fresh_ = false;   // no step taken since play
-    std::vector<Object*> targets_;   // per curve of the current clip; null when missing
+    std::vector<ObjectRef> targets_;   // per curve of the current clip; null when missing or gone
     bool warnedNoSystem_ = false;
 };
 

@@ -143,6 +143,24 @@ TEST_F(AnimationTest, MovesNamedChildrenAndLogsMissingOnes) {
     EXPECT_TRUE(engine.log().contains("Animation on 'Lift': clip 'Barrier Open' has no object 'Gone'"));
 }
 
+TEST_F(AnimationTest, AnimatedChildDestroyedOrClipsReplacedMidwayIsSafe) {
+    Object& arm = object->addChild("Arm");
+    Clip swing;
+    swing.name = "Swing";
+    swing.curves.push_back(curve("Arm", Clip::Property::Position, {{0, {0, 0, 0}}, {1, {1, 0, 0}}}));
+    swing.curves.push_back(curve("", Clip::Property::Position, {{0, {0, 0, 0}}, {1, {0, 6, 0}}}));
+    Animation& a = player({swing});
+    a.play("Swing");
+    engine.runFrames(10);
+    arm.destroy();
+    engine.runFrames(20);
+    EXPECT_NEAR(y(), 3, 1e-3f);   // the rest of the clip goes on
+    a.clips.clear();
+    engine.frame();
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_FALSE(a.isPlaying("Swing"));
+}
+
 TEST_F(AnimationTest, EulerKeysTurnAFullCircle) {
     Clip spin;
     spin.name = "Disc Rotation";
