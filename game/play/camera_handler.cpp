@@ -11,10 +11,7 @@
 namespace game {
 
 void CameraHandler::ShowGameLevel() {
-    followVehicle();
-    auto* gm = gameManager.get();
-    auto* level = gm ? gm->levelManager.get() : nullptr;
-    orbit(level ? level->levelCameraTarget.get() : nullptr);
+    aimAtLevel();
     setDragArea(false);
     if (auto* skip = need(skipDialogue, "skipDialogue")) skip->ShowDialogue();
     setSkipListener(true);
@@ -24,10 +21,7 @@ void CameraHandler::ShowGameLevel() {
 
 // Also the pending call from the intro: after a skip it sets the same view again.
 void CameraHandler::ShowGame() {
-    followVehicle();
-    auto* gm = gameManager.get();
-    auto* level = gm ? gm->levelManager.get() : nullptr;
-    orbit(level ? level->levelCameraTarget.get() : nullptr);
+    aimAtLevel();
     setDragArea(true);
     if (auto* skip = need(skipDialogue, "skipDialogue")) skip->HideDialogue();
     setSkipListener(false);
@@ -55,6 +49,14 @@ void CameraHandler::followVehicle() {
     if (!gm || !camera) return;
     auto* vehicle = gm->vehicle.get();
     camera->setTarget(vehicle ? vehicle->getComponent<engine::CarController>() : nullptr);
+}
+
+// The car camera on the vehicle, the orbit camera on the level's point of interest.
+void CameraHandler::aimAtLevel() {
+    followVehicle();
+    auto* gm = gameManager.get();
+    auto* level = gm ? gm->levelManager.get() : nullptr;
+    orbit(level ? level->levelCameraTarget.get() : nullptr);
 }
 
 void CameraHandler::orbit(engine::Object* target) {

@@ -37,6 +37,7 @@ public:
     static void reflect(engine::Reflect<CameraHandler>& r);
 
 private:
+    void aimAtLevel();
     void followVehicle();
     void orbit(engine::Object* target);
     void showOrbit(bool orbitOn);            // one camera on, the other off

@@ -1,6 +1,7 @@
 #include "game/play/game_manager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_catalog.h"
@@ -39,7 +40,7 @@ GameManager& GameManager::Instance(engine::Engine& engine) {
 // hand-edited or stale store may not: such a number is clamped, with one log line.
 int GameManager::storedChoice(const char* key, std::size_t count) {
     int stored = engine().prefs().getInt(key, 1);
-    int last = std::max(1, static_cast<int>(std::min<std::size_t>(count, 1 << 30)));
+    int last = static_cast<int>(std::clamp<std::size_t>(count, 1, INT_MAX));
     int chosen = std::clamp(stored, 1, last);
     if (chosen != stored)
         engine().log().write(std::string("Stored \"") + key + "\" " + std::to_string(stored) + " is outside 1.." +
