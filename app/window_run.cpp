@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input_module.h"
+#include "engine/platform/open_address.h"
 #include "engine/platform/window.h"
 #include "engine/render/offscreen_view.h"
 #include "engine/render/render_system.h"
@@ -35,6 +36,7 @@ int runInWindow(engine::Engine& engine, glm::ivec2 size, bool fullscreen) {
         return 1;
     }
     engine.setScreenSize(window->drawableSize());
+    engine::useDesktopOpener(engine);   // store and web links open in the desktop's browser
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.quitRequested()) {
         engine::pumpEvents(engine, window.get());
