@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/ads/ads_types.h"
 #include "game/autopilot/autopilot_types.h"
+#include "game/controls/controls_types.h"
 #include "game/garage/garage_types.h"
 #include "game/level_objects/level_objects_types.h"
 #include "game/menus/menus_types.h"
@@ -15,6 +16,7 @@ void registerGameTypes() {
     registerWidgetsTypes();
     registerMenusTypes();
     registerPlayTypes();
+    registerControlsTypes();
     registerLevelObjectsTypes();
     registerGarageTypes();
     registerAdsTypes();

@@ -1,7 +1,6 @@
 #include "game/play/play_types.h"
 
 #include "engine/core/reflect.h"
-#include "game/controls/controls_types.h"
 #include "game/play/camera_handler.h"
 #include "game/play/camera_rotate.h"
 #include "game/play/game_manager.h"
@@ -33,8 +32,6 @@ void registerPlayTypes() {
     r.add<PlayerFollow>();
     r.add<MoveWithPlayer>();
     r.add<UIManager>();
-    // The level scene's audio switch; registered here until the controls subsystem is wired.
-    registerControlsTypes();
 }
 
 }  // namespace game
