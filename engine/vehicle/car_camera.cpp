@@ -20,6 +20,11 @@ void CarCamera::setTarget(CarController* controller) {
     placed_ = false;   // a new car: cut to it
 }
 
+void CarCamera::orbitTo(float x, float y) {
+    orbit(x - lastDrag_.x, y - lastDrag_.y);
+    lastDrag_ = {x, y};
+}
+
 void CarCamera::orbit(float dx, float dy) {
     if (!std::isfinite(dx) || !std::isfinite(dy)) return;
     orbitYaw = std::remainder(orbitYaw + dx * orbitSpeed, 360.0f);
@@ -56,6 +61,8 @@ void CarCamera::reflect(Reflect<CarCamera>& r) {
         .field("orbitPitch", &CarCamera::orbitPitch)
         .op("setTarget", &CarCamera::setTarget)
         .op("orbit", &CarCamera::orbit)
+        .op("beginOrbit", &CarCamera::beginOrbit)
+        .op("orbitTo", &CarCamera::orbitTo)
         .op("resetOrbit", &CarCamera::resetOrbit);
 }
 

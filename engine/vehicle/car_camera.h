@@ -23,6 +23,9 @@ public:
 
     void setTarget(CarController* controller);
     void orbit(float dx, float dy);   // a drag by (dx, dy) pixels
+    // The drag area reports positions: a press starts there, each drag orbits by the move.
+    void beginOrbit(float x, float y) { lastDrag_ = {x, y}; }
+    void orbitTo(float x, float y);
     void resetOrbit() { orbitYaw = orbitPitch = 0; }
 
     void lateUpdate() override;
@@ -32,6 +35,7 @@ public:
 private:
     float heading_ = 0;   // smoothed yaw of the car, degrees
     bool placed_ = false;
+    glm::vec2 lastDrag_{0};
 };
 
 }  // namespace engine

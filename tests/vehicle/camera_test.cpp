@@ -25,6 +25,18 @@ TEST_F(CarTest, CarCameraChasesFromBehindAndOrbitsOnDrag) {
     EXPECT_NEAR(offset.z, camera.distance, 0.3f);
 }
 
+TEST_F(CarTest, DragPositionsOrbitByTheirMoves) {
+    auto& camera = engine.scene().createObject("Car Camera").addComponent<CarCamera>();
+    camera.beginOrbit(600, 400);
+    camera.orbitTo(700, 400);
+    EXPECT_NEAR(camera.orbitYaw, 100 * camera.orbitSpeed, 1e-4f);
+    camera.orbitTo(700, 400);
+    EXPECT_NEAR(camera.orbitYaw, 100 * camera.orbitSpeed, 1e-4f) << "no move, no turn";
+    camera.beginOrbit(100, 100);   // a new press starts from where it lands
+    camera.orbitTo(90, 100);
+    EXPECT_NEAR(camera.orbitYaw, 90 * camera.orbitSpeed, 1e-4f);
+}
+
 TEST_F(CarTest, OrbitCameraCirclesItsTargetAtItsDistance) {
     auto& orbit = engine.scene().createObject("Orbit Camera").addComponent<OrbitCamera>();
     orbit.distance = 5;
