@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 // Converts decoded WAV data to interleaved stereo float at the mixer's rate.
-std::shared_ptr<ClipSamples> convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 bytes, std::string& error) {
-    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, kMixRate);
+std::shared_ptr<ClipSamples> convert(const SDL_AudioSpec& format, const Uint8* data, Uint32 bytes, std::string& error) {
+    SDL_AudioStream* stream = SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 2, kMixRate);
     if (!stream) {
         error = SDL_GetError();
         return nullptr;
@@ -49,14 +49,14 @@ std::shared_ptr<const ClipSamples> ClipLibrary::get(const std::string& name, Log
 void ClipLibrary::put(const std::string& name, std::shared_ptr<const ClipSamples> clip) { clips_[name] = std::move(clip); }
 
 std::shared_ptr<const ClipSamples> loadWav(const std::filesystem::path& file, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(file.c_str(), &format, &data, &bytes)) {
         error = file.string() + ": " + SDL_GetError();
         return nullptr;
     }
-    std::shared_ptr<ClipSamples> clip = convert(spec, data, bytes, error);
+    std::shared_ptr<ClipSamples> clip = convert(format, data, bytes, error);
     SDL_FreeWAV(data);
     if (clip && clip->frames() == 0) {
         error = file.string() + ": no samples";

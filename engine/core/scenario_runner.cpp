@@ -114,14 +114,14 @@ Run* currentRun = nullptr;   // for the restart and log kinds; scenarios run one
 
 std::string writeFiles(const Json& files, const fs::path& saveDir) {
     if (!files.is_object()) return "\"files\" must be an object of name -> {base64|text}";
-    for (auto& [name, spec] : files.items()) {
+    for (auto& [name, source] : files.items()) {
         if (fs::path(name).is_absolute() || name.find("..") != std::string::npos)
             return "file name '" + name + "' must stay inside the save folder";
         std::string bytes;
-        if (spec.is_object() && spec.contains("base64") && spec["base64"].is_string()) {
-            if (!decodeBase64(spec["base64"].get<std::string>(), bytes)) return "bad base64 for '" + name + "'";
-        } else if (spec.is_object() && spec.contains("text") && spec["text"].is_string()) {
-            bytes = spec["text"].get<std::string>();
+        if (source.is_object() && source.contains("base64") && source["base64"].is_string()) {
+            if (!decodeBase64(source["base64"].get<std::string>(), bytes)) return "bad base64 for '" + name + "'";
+        } else if (source.is_object() && source.contains("text") && source["text"].is_string()) {
+            bytes = source["text"].get<std::string>();
         } else {
             return "file '" + name + "' needs {\"base64\": ...} or {\"text\": ...}";
         }

@@ -229,9 +229,9 @@ private:
 
     // {"Type": {field: value}} for the root's first component of that type, or
     // {"Child/Path": {"Type": {...}, "active": false, ...}} for an object inside the prefab.
-    void overrides(Object& target, const Json& spec, const std::string& path) {
-        if (!spec.is_object()) return problemAt(path, "expected an object");
-        for (auto& [key, value] : spec.items()) {
+    void overrides(Object& target, const Json& fields, const std::string& path) {
+        if (!fields.is_object()) return problemAt(path, "expected an object");
+        for (auto& [key, value] : fields.items()) {
             std::string at = path + "." + key;
             if (const TypeInfo* info = registry().find(key)) {
                 Component* c = componentOfType(target, key, [](Object&) { return nullptr; });
