@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <iostream>
 
 #include "engine/core/engine.h"
@@ -15,6 +17,15 @@
 namespace curbside {
 
 namespace {
+// SDL falls back to its invisible offscreen driver when there is no display; a game that
+// runs unseen forever helps nobody, unless someone asked for exactly that.
+bool invisibleByFallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    return invisible && !(asked && std::string_view(asked) == driver);
+}
+
 // A frame longer than this (a stall, a debugger) counts as this long, so the game does
 // not jump ahead by seconds at once.
 constexpr float kLongestFrame = 0.1f;
@@ -26,8 +37,9 @@ int runInWindow(engine::Engine& engine, glm::ivec2 size, bool fullscreen) {
     settings.fullscreen = fullscreen;
     std::string error;
     auto window = engine::Window::open(settings, error);
-    if (!window) {
-        std::cerr << "curbside: no window (" << error << "); try --headless or --screenshot\n";
+    if (!window || invisibleByFallback()) {
+        std::cerr << "curbside: no display to open a window on" << (window ? "" : " (" + error + ")")
+                  << "; try --headless or --screenshot\n";
         return 1;
     }
     auto* renderer = engine.system<engine::RenderSystem>();

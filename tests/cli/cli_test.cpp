@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -18,8 +19,8 @@ struct Outcome {
     std::string output;
 };
 
-Outcome curbside(const std::string& args) {
-    std::string command = std::string(CURBSIDE_BINARY) + " " + args + " 2>&1";
+Outcome curbside(const std::string& args, const std::string& prefix = "") {
+    std::string command = prefix + std::string(CURBSIDE_BINARY) + " " + args + " 2>&1";
     Outcome run{-1, {}};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -91,6 +92,13 @@ TEST_F(CliTest, HeadlessRunsOfEmptyAndLargeScenesExitZero) {
     std::string big = write("big.json", nlohmann::json{{"name", "Big"}, {"objects", objects}}.dump());
     Outcome run = curbside("--headless --frames 600 --scene-file " + big + " " + saveDir());
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(CliTest, PlayWithoutADisplaySaysSoInsteadOfRunningUnseen) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "this machine has a display";
+    Outcome run = curbside(saveDir(), "env -u SDL_VIDEODRIVER timeout 60 ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("no display to open a window on"), std::string::npos) << run.output;
 }
 
 TEST_F(CliTest, ScenarioCommandReportsEachFile) {
