@@ -10,7 +10,8 @@
 #include "game/controls/sounds.h"
 #include "game/garage/game_economy.h"
 #include "game/level_objects/vehicle.h"
-#include "game/play/ad_facade.h"
+#include "game/ads/ads.h"
+#include "game/ads/vela_ads.h"
 #include "game/play/camera_handler.h"
 #include "game/play/countdown.h"
 #include "game/play/level_complete_dialogue.h"
@@ -114,8 +115,13 @@ void GameManager::decide(LevelManager::LevelStatus outcome) {
     pauseUpdate = true;
 }
 
+// The second network's full-screen ad; none when no facade survives in this run.
+void GameManager::showInterstitial() {
+    if (VelaAds* vela = Ads::liveVela()) vela->ShowInterstitial();
+}
+
 void GameManager::Pause() {
-    showVelaInterstitial(engine());
+    showInterstitial();
     if (auto* audio = need(sounds, "sounds")) audio->SoundOff();
     engine().time().setTimeScale(0);
     gamePause = true;
@@ -133,7 +139,7 @@ void GameManager::Resume() {
 void GameManager::leaveFor(const std::string& scene, bool showAd, const char* state) {
     engine().time().setTimeScale(1);
     if (auto* loading = Loading.get()) loading->setActive(true);
-    if (showAd) showVelaInterstitial(engine());
+    if (showAd) showInterstitial();
     if (state) engine().prefs().setString("State", state);
     engine().loadScene(sceneInBuild(engine(), scene));
 }

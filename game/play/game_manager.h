@@ -52,6 +52,7 @@ public:
 
     // The held one, else the first in the open scene, else a new one on "gameManager".
     static GameManager& Instance(engine::Engine& engine);
+    static void showInterstitial();   // the second network's full-screen ad, when a facade lives
 
     void SetLevelValues(LevelManager* mLevelManager);   // countdown start and spawn pose
     void Pause();

@@ -1,78 +1,53 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/bootstrap.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
-#include "game/play/ad_facade.h"
+#include "engine/ads/ads_module.h"
+#include "engine/ads/test_ad_network.h"
+#include "game/ads/ads.h"
+#include "game/ads/vela_ads.h"
 #include "level_scene.h"
 #include "game/play/show_motion.h"
 #include "game/play/time_manager.h"
 
 namespace {
 
-// Stand-ins under the facade's registered names: the level knows the facade only by them.
-class FakeVela : public engine::Behaviour {
-public:
-    static constexpr const char* kTypeName = "VelaAds";
-    int shown = 0;
-    void ShowInterstitial() { ++shown; }
-    static void reflect(engine::Reflect<FakeVela>& r) { r.op("ShowInterstitial", &FakeVela::ShowInterstitial); }
-};
+// The ad moments of the level run through the real facade and the built-in test network,
+// counted in the network's log.
+int secondShows(engine::Engine& engine) {
+    const auto& entries = dynamic_cast<engine::TestAdNetwork&>(engine::adClients(engine)).log().entries();
+    return static_cast<int>(std::count(entries.begin(), entries.end(), "second.show"));
+}
 
-class FakeAds : public engine::Behaviour {
-public:
-    static constexpr const char* kTypeName = "Ads";
-    engine::ComponentRef<FakeVela> vela;
-    static void reflect(engine::Reflect<FakeAds>& r) { r.field("vela", &FakeAds::vela); }
-};
+// A facade kept across loads, as the menu flow leaves one for the level.
+void keepFacade(engine::Engine& engine) {
+    engine::Object& kept = engine.scene().createObject("Ads");
+    auto& ads = kept.addComponent<game::Ads>();
+    auto& vela = kept.addComponent<game::VelaAds>();
+    ads.vela = &vela;
+    kept.keepAcrossLoads();
+}
 
-class AdFacadeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::registry().add<FakeVela>();
-        engine::registry().add<FakeAds>();
-    }
-    void TearDown() override { curbside::registerAllTypes(); }   // the real facade's names back
+TEST(AdMomentsTest, WithoutAFacadeNothingHappens) {
     engine::Engine engine;
-};
-
-TEST_F(AdFacadeTest, WithoutAFacadeNothingHappens) {
-    game::showVelaInterstitial(engine);
-    engine.scene().createObject("Ads").addComponent<FakeAds>();   // a facade without its second network
-    game::showVelaInterstitial(engine);
+    engine.frame();
+    game::GameManager::showInterstitial();
     EXPECT_TRUE(engine.log().lines().empty());
 }
 
-TEST_F(AdFacadeTest, TheKeptFacadeShowsTheSecondNetworksAd) {
-    engine::Object& kept = engine.scene().createObject("Ads");
-    auto& vela = kept.addComponent<FakeVela>();
-    kept.addComponent<FakeAds>().vela = &vela;
-    kept.keepAcrossLoads();
+TEST(AdMomentsTest, TheKeptFacadeShowsTheSecondNetworksAd) {
+    engine::Engine engine;
+    keepFacade(engine);
     engine.frame();
-    game::showVelaInterstitial(engine);
-    game::showVelaInterstitial(engine);
-    EXPECT_EQ(vela.shown, 2);
+    game::GameManager::showInterstitial();
+    game::GameManager::showInterstitial();
+    EXPECT_EQ(secondShows(engine), 2);
 }
 
-class LevelAdsTest : public play_test::LevelScene {
-protected:
-    void SetUp() override {
-        engine::registry().add<FakeVela>();
-        engine::registry().add<FakeAds>();
-    }
-    void TearDown() override {
-        LevelScene::TearDown();
-        curbside::registerAllTypes();
-    }
-    // A facade kept across loads, as the menu flow leaves one for the level.
-    FakeVela& facade() {
-        engine::Object& kept = engine->scene().createObject("Ads");
-        auto& vela = kept.addComponent<FakeVela>();
-        kept.addComponent<FakeAds>().vela = &vela;
-        kept.keepAcrossLoads();
-        return vela;
-    }
-};
+class LevelAdsTest : public play_test::LevelScene {};
 
 TEST_F(LevelAdsTest, PauseRestartAndNextShowAnAdHomeDoesNot) {
     struct Case {
@@ -81,10 +56,10 @@ TEST_F(LevelAdsTest, PauseRestartAndNextShowAnAdHomeDoesNot) {
     };
     for (auto [op, ads] : {Case{"Pause", 1}, Case{"Home", 0}, Case{"Restart", 1}, Case{"Next", 1}}) {
         open();
-        FakeVela& vela = facade();
+        keepFacade(*engine);
         frames(1);
         ASSERT_EQ(engine::callOp(gm(), op, {}), "");
-        EXPECT_EQ(vela.shown, ads) << op;
+        EXPECT_EQ(secondShows(*engine), ads) << op;
         LevelScene::TearDown();
     }
 }
