@@ -3,9 +3,12 @@
 #include "engine/core/reflect.h"
 #include "game/menus/dialogue.h"
 #include "game/menus/hide_dialogue_transition.h"
+#include "game/menus/level_loader.h"
+#include "game/menus/main_menu.h"
 #include "game/menus/selection_manager.h"
 #include "game/menus/show_dialogue_transition.h"
 #include "game/menus/skip_dialogue.h"
+#include "game/menus/splash.h"
 
 namespace game {
 
@@ -16,6 +19,9 @@ void registerMenusTypes() {
     r.add<HideDialogueTransition>();
     r.add<SkipDialogue>();
     r.add<SelectionManager>();
+    r.add<Splash>();
+    r.add<LevelLoader>();
+    r.add<MainMenu>();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // SelectionManager: switches the pages of the menu scene (main menu, vehicle selection,
-// level selection, mode selection).
+// level selection, mode selection). Before its first frame it asks the ad facade for the
+// menu's banner and interstitial and opens the page the stored "State" names.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -15,8 +16,13 @@ public:
     engine::ObjectRef levelSelection;
     engine::ObjectRef modeSelection;
 
+    void start() override;
+
     void ShowMainMenu();
+    void ShowVehicleSelection();
     void ShowLevelSelection();
+    void ShowModeSelection() {}   // the mode dialogue opens and closes itself
+    void ShowGamePlay();          // loads the level scene; the facade's ads follow at once
 
     static void reflect(engine::Reflect<SelectionManager>& r);
 
