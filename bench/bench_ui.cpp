@@ -1,15 +1,20 @@
 // bench_ui: one UI layout and pointer-routing pass over a HUD of 500 elements: 50 panels
 // of 9 buttons (an image each, under a panel image), rotated and scaled here and there, a
 // tap landing on the middle button of the last panel drawn (found first) or of the first
-// one (found after testing every element above it).
+// one (found after testing every element above it). Then the on-screen wheel's frame step,
+// held under a moving finger or springing back.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/ui_system.h"
+#include "game/controls/steering.h"
 
 namespace {
 using namespace engine;
@@ -64,6 +69,34 @@ void LayoutAndRoutePass(benchmark::State& state) {
     state.counters["elements"] = elements;
 }
 BENCHMARK(LayoutAndRoutePass)->ArgName("topmost")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The wheel's update with the finger circling the rim (held) or let go at the stop.
+void WheelFrame(benchmark::State& state) {
+    Engine engine;
+    Object& canvas = engine.scene().createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    Object& wheelObject = element(canvas, {640, 360}, {240, 240});
+    auto& trigger = wheelObject.addComponent<EventTrigger>();
+    auto& wheel = wheelObject.addComponent<game::Steering>();
+    engine.frame();
+    bool held = state.range(0) != 0;
+    PointerData finger;
+    finger.position = {640, 460};
+    if (held) trigger.pointerDown(finger);
+    float clock = 0;
+    for (auto _ : state) {
+        if (held) {
+            clock += 0.05f;
+            finger.position = glm::vec2(640, 360) + 100.0f * glm::vec2(std::sin(clock), std::cos(clock));
+            trigger.drag(finger);
+        } else if (wheel.steeringWheelAngle == 0) {
+            wheel.steeringWheelAngle = 270;
+        }
+        wheel.update();
+        benchmark::DoNotOptimize(wheel.input);
+    }
+}
+BENCHMARK(WheelFrame)->ArgName("held")->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
