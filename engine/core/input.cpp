@@ -38,6 +38,12 @@ bool Input::getKeyUp(std::string_view name) const { return up_.contains(canonica
 
 void Input::queueKey(std::string_view name, bool down) { queuedKeys_.emplace_back(canonicalKeyName(name), down); }
 
+void Input::consumeKey(std::string_view name) {
+    std::string key = canonicalKeyName(name);
+    down_.erase(key);
+    up_.erase(key);
+}
+
 void Input::queuePointer(const PointerEvent& event) { queuedPointers_.push_back(event); }
 
 void Input::beginFrame() {

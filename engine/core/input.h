@@ -51,6 +51,7 @@ public:
     bool getKeyUp(KeyCode code) const { return getKeyUp(keyName(code)); }
 
     void queueKey(std::string_view name, bool down);    // delivered in the next input step
+    void consumeKey(std::string_view name);             // this frame's press or release of it is not seen
     void queuePointer(const PointerEvent& event);
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }   // this frame
     void queueText(std::string_view utf8) { queuedText_ += utf8; }   // typed text, next input step

@@ -12,12 +12,15 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
 namespace {
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 constexpr float kCaretWidth = 2;   // reference units
+constexpr float kFocusFrameWidth = 4;   // pixels
+constexpr glm::vec4 kFocusFrameColor{1, 0.95f, 0.6f, 1};
 }  // namespace
 
 UiPass::UiPass(TextureCache& textures, FontFace* font, bool gles, std::string& error)
@@ -109,6 +112,29 @@ void UiPass::addText(Engine& engine, const UiElement& element, const Text& text)
     }
 }
 
+// A bright frame just outside the control that Return would press.
+void UiPass::addFocusFrame(Engine& engine, const UiLayout& layout) {
+    auto* ui = engine.system<UiSystem>();
+    const Object* focused = ui ? ui->keyboardFocus().focused() : nullptr;
+    if (!focused) return;
+    for (const UiElement& element : layout.elements()) {
+        if (element.object != focused) continue;
+        glm::vec2 lo = element.boundsMin - kFocusFrameWidth, hi = element.boundsMax + kFocusFrameWidth;
+        unsigned white = textures_.white().id;
+        auto bar = [&](glm::vec2 a, glm::vec2 c) {
+            Vertex va{a, {0, 0}, kFocusFrameColor}, vb{{c.x, a.y}, {1, 0}, kFocusFrameColor};
+            Vertex vc{c, {1, 1}, kFocusFrameColor}, vd{{a.x, c.y}, {0, 1}, kFocusFrameColor};
+            addTriangle(white, va, vb, vc);
+            addTriangle(white, va, vc, vd);
+        };
+        bar(lo, {hi.x, lo.y + kFocusFrameWidth});
+        bar({lo.x, hi.y - kFocusFrameWidth}, hi);
+        bar(lo, {lo.x + kFocusFrameWidth, hi.y});
+        bar({hi.x - kFocusFrameWidth, lo.y}, hi);
+        return;
+    }
+}
+
 void UiPass::flush() {
     drawCalls_ = 0;
     if (vertices_.empty()) return;
@@ -135,6 +161,7 @@ void UiPass::draw(Engine& engine, const UiLayout& layout, glm::ivec2 viewport) {
         if (auto* image = dynamic_cast<Image*>(graphic)) addImage(element, *image);
         else if (auto* text = dynamic_cast<Text*>(graphic); text && font_) addText(engine, element, *text);
     }
+    addFocusFrame(engine, layout);
     program_.use();
     glUniform2f(program_.uniform("uScreen"), static_cast<float>(viewport.x), static_cast<float>(viewport.y));
     glDisable(GL_DEPTH_TEST);

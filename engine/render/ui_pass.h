@@ -41,6 +41,7 @@ private:
     };
     void addImage(const UiElement& element, const Image& image);
     void addText(Engine& engine, const UiElement& element, const Text& text);
+    void addFocusFrame(Engine& engine, const UiLayout& layout);
     void addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c);
     unsigned glyphTexture(const GlyphBitmap& bitmap);
     void flush();

@@ -7,6 +7,7 @@ namespace engine {
 void UiSystem::input(Engine& engine) {
     layout_.run(engine);
     router_.route(engine, layout_, engine.input().pointerEvents());
+    focus_.update(engine, layout_);
     typeIntoFocused(engine);
 }
 
