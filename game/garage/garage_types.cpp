@@ -3,6 +3,7 @@
 #include "engine/core/reflect.h"
 #include "game/garage/change_vehicle_color.h"
 #include "game/garage/game_economy.h"
+#include "game/garage/garage_actions.h"
 #include "game/garage/save_load_vehicles_data.h"
 #include "game/garage/store_dialogue.h"
 #include "game/garage/store_manager.h"
@@ -26,6 +27,7 @@ void registerGarageTypes() {
     r.add<ChangeVehicleColor>();
     r.add<StoreManager>();
     r.add<StoreDialogue>();
+    r.add<GarageActions>();
 }
 
 }  // namespace game
