@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "game/widgets/field_by_name.h"
+#include "game/widgets/i_rect_animation.h"
 #include "game/widgets/number_text.h"
 
 namespace game {
@@ -11,19 +11,6 @@ namespace game {
 namespace {
 constexpr float kCountPerSecond = 1000;
 constexpr float kCloseEnough = 0.05f;
-constexpr const char* kPanelType = "iRectAnimation";
-
-// Sets endedAnimation on the nearest sliding panel at or above `from`. The panel is found
-// by its registered name, so the widgets need not know its class.
-void tellPanelItEnded(engine::Object& from) {
-    for (engine::Object* o = &from; o; o = o->parent())
-        for (const auto& c : o->components()) {
-            const engine::TypeInfo* type = engine::registry().typeOf(*c);
-            if (!type || type->name != kPanelType || c->removed()) continue;
-            writeFieldByName(*c, "endedAnimation", true);
-            return;
-        }
-}
 }  // namespace
 
 void iCountAnimation::awake() {
@@ -67,7 +54,7 @@ void iCountAnimation::update() {
 void iCountAnimation::finish() {
     if (auto* sound = countingAudioSource.get(); sound && sound->isPlaying()) sound->stop();
     if (auto* label = text.get()) label->text = wholeNumberText(originalValue);
-    tellPanelItEnded(object());
+    if (auto* panel = object().getComponentInParent<iRectAnimation>()) panel->endedAnimation = true;
     endedAnimation = true;
     setEnabled(false);
 }

@@ -1,7 +1,9 @@
 #include "widget_fixture.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/rect_transform.h"
 #include "game/widgets/i_count_animation.h"
+#include "game/widgets/i_rect_animation.h"
 #include "game/widgets/number_text.h"
 #include "game/widgets/sliding_number.h"
 #include "game/widgets/text_count_effect.h"
@@ -11,20 +13,8 @@ namespace {
 using namespace game;
 using testing_support::WidgetTest;
 
-// Stands in for the sliding panel that drives a counter: only its flag matters here.
-class FakePanel : public engine::Behaviour {
-public:
-    static constexpr const char* kTypeName = "iRectAnimation";
-    bool endedAnimation = false;
-    static void reflect(engine::Reflect<FakePanel>& r) { r.field("endedAnimation", &FakePanel::endedAnimation); }
-};
-
 class CountAnimationTest : public WidgetTest {
 protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        engine::registry().add<FakePanel>();
-    }
     // A counter label under a sliding panel, as a result panel holds it.
     iCountAnimation& counter(const std::string& shown) {
         engine::Object& o = panel.addChild("Count");
@@ -37,7 +27,8 @@ protected:
     std::string shown(iCountAnimation& c) { return c.object().getComponent<engine::Text>()->text; }
 
     engine::Object& panel = object("Panel");
-    FakePanel& slide = panel.addComponent<FakePanel>();
+    engine::RectTransform& panelRect = panel.addComponent<engine::RectTransform>();
+    iRectAnimation& slide = panel.addComponent<iRectAnimation>();   // never asked to slide
 };
 
 TEST_F(CountAnimationTest, CountsUpToTheSceneNumberInRealTimeThenTellsThePanel) {
@@ -75,18 +66,7 @@ TEST_F(CountAnimationTest, TheTickingPlaysWhileCountingIgnoringTheListener) {
     auto& sound = c.object().addComponent<engine::AudioSource>();
     sound.clip.name = "countdown_tick";
     sound.loop = true;
-    engine::Json ref = "@Panel/Count";
-    struct Ctx : engine::FieldContext {
-        engine::Engine* e;
-        engine::Object* resolveObject(std::string_view path, engine::Object*, std::string& error) override {
-            auto* o = e->find(path);
-            if (!o) error = "none";
-            return o;
-        }
-        void defer(std::function<void()> fix) override { fix(); }
-    } ctx;
-    ctx.e = &engine;
-    ASSERT_EQ(engine::writeField(c, "countingAudioSource", ref, ctx), "");
+    setField(c, "countingAudioSource", "@Panel/Count");
     c.GetNumber();
     c.Count();
     EXPECT_TRUE(sound.ignoreListenerPause);

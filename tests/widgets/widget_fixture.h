@@ -26,6 +26,20 @@ protected:
     }
     void seconds(float s) { engine.runFrames(static_cast<int>(s * 60 + 0.5f)); }
     static float scaleX(const engine::Object& o) { return o.transform().localScale().x; }
+    // Writes a field by name as a scene file would ("@path" for a reference), private ones too.
+    void setField(engine::Component& c, const std::string& field, const engine::Json& value) {
+        struct Refs : engine::FieldContext {
+            engine::Engine* e = nullptr;
+            engine::Object* resolveObject(std::string_view path, engine::Object*, std::string& error) override {
+                auto* o = e->find(path);
+                if (!o) error = "no object";
+                return o;
+            }
+            void defer(std::function<void()> fix) override { fix(); }
+        } refs;
+        refs.e = &engine;
+        ASSERT_EQ(engine::writeField(c, field, value, refs), "") << field;
+    }
 
     engine::Engine engine;
 };
