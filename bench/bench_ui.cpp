@@ -2,7 +2,8 @@
 // of 9 buttons (an image each, under a panel image), rotated and scaled here and there, a
 // tap landing on the middle button of the last panel drawn (found first) or of the first
 // one (found after testing every element above it). Then the on-screen wheel's frame step,
-// held under a moving finger or springing back.
+// held under a moving finger or springing back, and the level's switch between the three
+// control sets (each a few pedals and buttons with their pictures and captions).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +15,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/text.h"
+#include "engine/vehicle/mobile_inputs.h"
+#include "game/controls/set_controls.h"
 #include "game/controls/steering.h"
 
 namespace {
@@ -97,6 +101,49 @@ void WheelFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(WheelFrame)->ArgName("held")->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
+
+InputControl& pedal(Object& set, glm::vec2 at) {
+    Object& o = element(set, at, {120, 150});
+    o.addChild("Label").addComponent<Text>().text = "GAS";
+    o.addComponent<EventTrigger>();
+    return o.addComponent<InputControl>();
+}
+
+// One switch: the scheme stored, then applied as at a level's start.
+void ControlSetSwitch(benchmark::State& state) {
+    Engine engine;
+    Object& hud = engine.scene().createObject("HUD");
+    hud.addComponent<Canvas>();
+    auto& controls = hud.addComponent<game::SetControls>();
+    controls.mobileButton = &hud.addComponent<MobileInputs>();
+    auto set = [&](ObjectRef& field) -> Object& {
+        Object& o = element(hud, {640, 360}, {1280, 720});
+        field = &o;
+        return o;
+    };
+    Object& steering = set(controls.SteeringControls);
+    controls.SteeringRace = &pedal(steering, {1190, 110});
+    controls.SteeringBreak = &pedal(steering, {1050, 90});
+    controls.SteeringWheel = &element(steering, {170, 160}, {0, 0}).addComponent<SteeringWheelControl>();
+    Object& tilt = set(controls.TiltControls);
+    controls.TiltRace = &pedal(tilt, {1190, 110});
+    controls.TiltBreak = &pedal(tilt, {1050, 90});
+    Object& buttons = set(controls.ButtonControls);
+    controls.ButtonRace = &pedal(buttons, {1190, 110});
+    controls.ButtonBreak = &pedal(buttons, {1050, 90});
+    controls.ButtonTurnLeft = &pedal(buttons, {90, 100});
+    controls.ButtonTurnRight = &pedal(buttons, {240, 100});
+    engine.frame();
+    const char* schemes[] = {"Steering", "Tilt", "Buttons"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        engine.prefs().setString("Controls", schemes[next]);
+        next = (next + 1) % 3;
+        controls.start();
+    }
+    if (!buttons.activeSelf() && !tilt.activeSelf() && !steering.activeSelf()) state.SkipWithError("no set shown");
+}
+BENCHMARK(ControlSetSwitch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

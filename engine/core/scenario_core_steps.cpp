@@ -42,6 +42,21 @@ std::string key(const Json& step, Engine& engine, FieldContext&) {
     return {};
 }
 
+// The accelerometer reading in g (x right, y up, z out of the screen), held until the next
+// `tilt`, as a phone's sensor would deliver it.
+std::string tilt(const Json& step, Engine& engine, FieldContext&) {
+    const Json& g = step["tilt"];
+    const char* wanted = "\"tilt\": [x, y, z] in g";
+    if (!g.is_array() || g.size() != 3) return wanted;
+    glm::vec3 reading;
+    for (int i = 0; i < 3; ++i) {
+        if (!g[i].is_number() || !std::isfinite(g[i].get<double>())) return wanted;
+        reading[i] = g[i].get<float>();
+    }
+    engine.input().setAcceleration(reading);
+    return {};
+}
+
 std::string readArgs(const Json& step, std::vector<Arg>& args, FieldContext& refs) {
     Json list = step.contains("args") ? step["args"] : step.contains("arg") ? Json::array({step["arg"]}) : Json::array();
     if (!list.is_array()) return "\"args\" must be an array";
@@ -212,6 +227,7 @@ void addEngineScenarioSteps(ScenarioSteps& t) {
     t.addStep("frames", frames);
     t.addStep("advance", advance);
     t.addStep("key", key);
+    t.addStep("tilt", tilt);
     t.addStep("call", call);
     t.addStep("set", set);
     t.addStep("load", load);

@@ -1,4 +1,7 @@
-// The scenario step and expectation kinds that need only the engine core.
+// The scenario step and expectation kinds that need only the engine core: frames, advance,
+// key, tilt (an accelerometer reading in g, held until the next tilt), call, set, load,
+// random, and the expectations on texts, flags, prefs, fields, objects, scene, time scale,
+// positions and scales.
 #pragma once
 #include "engine/core/scenario_steps.h"
 

@@ -26,7 +26,10 @@ float tiltSteer(float sideways) {
 DriveInput fromMobile(Engine& engine, const MobileInputs& mobile) {
     DriveInput in{valueOf(mobile.gas), valueOf(mobile.brake), 0};
     switch (VehicleSettings::of(engine).mobileControllerMode) {
-        case VehicleSettings::kGyro: in.steer = tiltSteer(engine.input().acceleration().x); break;
+        case VehicleSettings::kGyro:
+            // A player holding a game controller steers with it; the device's tilt would fight it.
+            if (!engine.input().gamepad().connected) in.steer = tiltSteer(engine.input().acceleration().x);
+            break;
         case VehicleSettings::kSteeringWheel:
             if (const auto* wheel = mobile.steeringWheel.get(); wheel && wheel->isActiveAndEnabled()) in.steer = wheel->value;
             break;

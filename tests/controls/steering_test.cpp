@@ -12,7 +12,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
-#include "game/controls/controls_types.h"
 #include "game/controls/steering.h"
 
 namespace {
@@ -31,7 +30,6 @@ glm::vec2 onWheel(float clock, float radius = kRadius) {
 // A wheel image on an overlay canvas, centred at kCentre, with its event trigger.
 struct WheelRig {
     explicit WheelRig(bool setUp = true) {
-        game::registerControlsTypes();
         engine.log().setEcho(false);
         installUi(engine);
         Object& canvas = engine.scene().createObject("Canvas");

@@ -64,6 +64,32 @@ TEST_F(ControlsTest, EachModeSteersFromItsOwnControls) {
     }
 }
 
+// The keyboard and a game controller add to whichever scheme is on; tilt gives way to a
+// controller, which a player holds instead of tilting the device.
+TEST_F(ControlsTest, KeysAndAControllerSteerInEveryModeAndTiltYieldsToAController) {
+    right->setValue(0.5f);
+    wheel->setValue(0.5f);
+    engine.input().setAcceleration({0.25f, -1, 0});   // tilted right: half a lock
+    struct Case {
+        int mode;
+        bool controller;   // else the "a" key held
+        float steer;
+    };
+    const Case cases[] = {{VehicleSettings::kTouchScreen, false, -0.5f},   {VehicleSettings::kTouchScreen, true, -0.1f},
+                          {VehicleSettings::kGyro, false, -0.5f},          {VehicleSettings::kGyro, true, -0.6f},
+                          {VehicleSettings::kSteeringWheel, false, -0.5f}, {VehicleSettings::kSteeringWheel, true, -0.1f}};
+    for (auto [mode, controller, steer] : cases) {
+        VehicleSettings::of(engine).mobileControllerMode = mode;
+        GamepadState gamepad;
+        gamepad.connected = controller;
+        gamepad.steer = -0.6f;
+        engine.input().setGamepad(gamepad);
+        engine.input().queueKey("a", !controller);
+        engine.frame(0.02f);
+        EXPECT_NEAR(car->steerInput, steer, 1e-5f) << "mode " << mode << (controller ? ", a controller" : ", a key");
+    }
+}
+
 TEST_F(ControlsTest, ThePedalsDriveTheCar) {
     seconds(1);
     gas->pointerDown();

@@ -1,4 +1,5 @@
 #include "car_fixture.h"
+#include "engine/core/scenario_runner.h"
 #include "engine/core/scenario_steps.h"
 
 namespace vehicle_test {
@@ -16,6 +17,7 @@ struct Refs : FieldContext {
 };
 
 std::string run(Engine& engine, const char* json) {
+    registerCoreScenarioSteps();
     Json step = Json::parse(json);
     Refs refs(engine);
     for (auto& [key, value] : step.items())
@@ -47,6 +49,16 @@ TEST(ScenarioDrive, TheSameScriptEndsInTheSamePlaceEveryRun) {
     glm::vec3 first = scriptedDrive();
     EXPECT_GT(glm::length(first), 5) << "it went somewhere";
     for (int run = 0; run < 2; ++run) EXPECT_EQ(scriptedDrive(), first) << "bit for bit";
+}
+
+TEST_F(CarTest, TiltStepHoldsTheReadingUntilTheNextAndRefusesOthers) {
+    EXPECT_EQ(run(engine, R"({"tilt": [0.25, -0.97, 0]})"), "");
+    seconds(0.5f);
+    EXPECT_EQ(engine.input().acceleration(), glm::vec3(0.25f, -0.97f, 0));
+    for (const char* bad : {R"({"tilt": [0.25, -0.97]})", R"({"tilt": "left"})", R"({"tilt": [0, "down", 0]})",
+                            R"({"tilt": null})"})
+        EXPECT_EQ(run(engine, bad), "\"tilt\": [x, y, z] in g") << bad;
+    EXPECT_EQ(engine.input().acceleration(), glm::vec3(0.25f, -0.97f, 0)) << "a refused step changes nothing";
 }
 
 TEST_F(CarTest, DriveStepHoldsTheInputUntilChangedAndNullHandsItBack) {
