@@ -8,6 +8,7 @@
 #include "game/level_objects/level_objects_types.h"
 #include "game/menus/menus_types.h"
 #include "game/play/play_types.h"
+#include "game/selection/selection_types.h"
 #include "game/widgets/widgets_types.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void registerGameTypes() {
     registerControlsTypes();
     registerLevelObjectsTypes();
     registerGarageTypes();
+    registerSelectionTypes();
     registerAdsTypes();
     registerAutopilotTypes();
 }

@@ -1,0 +1,6 @@
+// Registers the component types of this subsystem with the reflection registry.
+#pragma once
+
+namespace game {
+void registerSelectionTypes();
+}
