@@ -6,6 +6,17 @@ function(curbside_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  curbside_shared_pch(${target})
+endfunction()
+
+# curbside_shared_pch(<target>...): compile with the core's precompiled header instead of
+# building a copy of it per target (each copy is over 100 MB).
+function(curbside_shared_pch)
+  foreach(target ${ARGN})
+    if(NOT target STREQUAL engine_core)
+      target_precompile_headers(${target} REUSE_FROM engine_core)
+    endif()
+  endforeach()
 endfunction()
 
 # curbside_test(<target> [DEPS ...]): one GoogleTest program of every .cpp in the folder.
@@ -14,6 +25,7 @@ function(curbside_test target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/headless_env.cpp)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  curbside_shared_pch(${target})
   target_compile_definitions(${target} PRIVATE
     CURBSIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CURBSIDE_TEST_DIR="${CMAKE_SOURCE_DIR}/tests")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
