@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/scenario_steps.h"
 #include "engine/physics/mesh_bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -9,6 +10,7 @@
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_steps.h"
 #include "engine/render/render_system.h"
 #include "engine/render/skybox.h"
 #include "engine/render/sprite_renderer.h"
@@ -34,6 +36,7 @@ void registerRenderTypes() {
     r.add<ParticleSystem>();
     r.add<Skybox>();
     setMeshBoundsProvider(rendererBounds);
+    scenarioSteps().addStep("screenshot", screenshotStep);
 }
 
 void installRender(Engine& engine) {
