@@ -24,7 +24,8 @@ const char* statusName(game::LevelManager::LevelStatus status) {
     return "Playing";
 }
 
-std::unique_ptr<engine::Engine> launchLevel(const engine::Launch& launch, int level, std::optional<int> vehicle) {
+std::unique_ptr<engine::Engine> launchLevel(engine::Launch launch, int level, std::optional<int> vehicle) {
+    if (launch.scene.empty()) launch.scene = "Game Play";   // not the build's first scene: the menus
     std::string error;
     auto engine = launchEngine(launch, error, [&](engine::Engine& e) {
         if (level > 0) e.prefs().setInt("Level", level);

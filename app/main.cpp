@@ -46,6 +46,8 @@ int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
     launch.screen = c.screenshot ? c.size : c.window;
     launch.headless = true;
     if (c.scene) launch.scene = *c.scene;
+    // A chosen level or vehicle, or the autopilot, skips the menus: straight into the level.
+    else if (!c.sceneFile && (c.level || c.vehicle || c.autopilot)) launch.scene = "Game Play";
     if (c.sceneFile) {
         std::string file = *c.sceneFile;
         launch.scene = sceneFileName(file);

@@ -24,6 +24,7 @@ engine::Launch benchLaunch() {
     engine::Launch launch;
     launch.dataDir = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
     launch.saveDir = std::filesystem::temp_directory_path() / "curbside-bench-frame";
+    launch.scene = "Game Play";
     launch.echoLog = false;
     launch.screen = kSize;
     return launch;

@@ -28,6 +28,7 @@ protected:
         engine::Launch launch;
         launch.dataDir = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
         launch.saveDir = std::filesystem::temp_directory_path() / ("curbside-playable-shot-" + std::to_string(::getpid()));
+        launch.scene = "Game Play";
         launch.echoLog = false;
         launch.screen = kSize;
         std::filesystem::remove_all(launch.saveDir);
