@@ -29,7 +29,8 @@ MaterialLibrary::MaterialLibrary() {
                        builtIn("grass", glm::vec4(1), "grass", "lit", glm::vec2(8)),
                        builtIn("lines", glm::vec4(1), "lines"),
                        builtIn("day_sky", glm::vec4(1), "sky_day", "unlit"),
-                       builtIn("night_sky", glm::vec4(1), "sky_night", "unlit")})
+                       builtIn("night_sky", glm::vec4(1), "sky_night", "unlit"),
+                       builtIn("snow_sky", glm::vec4(1), "sky_overcast", "unlit")})
         loaded_[m.name] = m;
 }
 

@@ -1,5 +1,5 @@
 // MaterialLibrary: materials by asset name. Built in: default, asphalt, grass, lines,
-// day_sky, night_sky; others come from <asset folder>/materials/<name>.json, read once.
+// day_sky, night_sky, snow_sky; others come from <asset folder>/materials/<name>.json, read once.
 // Process-wide like the type registry, because scene files name materials while loading.
 #pragma once
 #include <filesystem>

@@ -81,6 +81,34 @@ glm::vec4 skyNight(glm::vec2 uv, glm::ivec2 pixel) {
     return {sky + glm::vec3(star * std::min(1.0f, uv.y * 4)), 1};
 }
 
+// Asphalt under packed snow, with two darker wheel tracks along the road.
+glm::vec4 asphaltSnow(glm::vec2 uv, glm::ivec2 pixel) {
+    float drift = glm::smoothstep(0.35f, 0.6f, octaves(uv, 4, 11));
+    float track = std::abs(std::abs(uv.x - 0.5f) - 0.22f) < 0.07f ? 0.55f : 0.0f;
+    float snow = std::max(0.0f, drift - track);
+    float sparkle = hash(pixel.x, pixel.y, 12) * 0.06f;
+    return glm::mix(asphalt(uv, pixel), glm::vec4(0.92f + sparkle, 0.94f + sparkle, 0.98f, 1), 0.25f + 0.7f * snow);
+}
+
+glm::vec4 skyOvercast(glm::vec2 uv, glm::ivec2) {
+    glm::vec3 horizon(0.82f, 0.84f, 0.87f), zenith(0.58f, 0.61f, 0.66f);
+    float cloud = octaves(glm::vec2(uv.x, uv.y * 0.5f), 4, 13);
+    return {glm::mix(horizon, zenith, std::sqrt(uv.y)) * (0.9f + 0.15f * cloud), 1};
+}
+
+// Paint patterns: white where the vehicle's own colour shows, darker where the pattern
+// shades it, so one texture suits any paint colour.
+glm::vec4 paintStripes(glm::vec2 uv, glm::ivec2) {
+    float d = std::abs(uv.x - 0.5f);
+    return glm::vec4(glm::vec3(d > 0.04f && d < 0.14f ? 0.35f : 1.0f), 1);
+}
+
+glm::vec4 paintTwoTone(glm::vec2 uv, glm::ivec2) { return glm::vec4(glm::vec3(uv.y < 0.45f ? 0.55f : 1.0f), 1); }
+
+glm::vec4 paintBand(glm::vec2 uv, glm::ivec2) {
+    return glm::vec4(glm::vec3(std::abs(uv.y - 0.5f) < 0.12f ? 1.0f : 0.7f), 1);
+}
+
 }  // namespace
 
 std::optional<Pixels> proceduralTexture(std::string_view name) {
@@ -89,6 +117,11 @@ std::optional<Pixels> proceduralTexture(std::string_view name) {
     if (name == "lines") return paint({128, 128}, lines);
     if (name == "sky_day") return paint({512, 128}, skyDay);
     if (name == "sky_night") return paint({1024, 256}, skyNight);
+    if (name == "asphalt_snow") return paint({256, 256}, asphaltSnow);
+    if (name == "sky_overcast") return paint({512, 128}, skyOvercast);
+    if (name == "paint_stripes") return paint({64, 64}, paintStripes);
+    if (name == "paint_two_tone") return paint({64, 64}, paintTwoTone);
+    if (name == "paint_band") return paint({64, 64}, paintBand);
     if (name == "white") return paint({1, 1}, [](glm::vec2, glm::ivec2) { return glm::vec4(1); });
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
-// Procedural textures, made at load instead of shipped as files: asphalt, grass, lines
-// (a painted parking line across asphalt), sky_day, sky_night, white. Rows run bottom to
-// top, as OpenGL reads them.
+// Procedural textures, made at load instead of shipped as files: asphalt, asphalt_snow,
+// grass, lines (a painted parking line across asphalt), sky_day, sky_night, sky_overcast,
+// the paint patterns paint_stripes, paint_two_tone and paint_band, and white. Rows run
+// bottom to top, as OpenGL reads them.
 #pragma once
 #include <cstdint>
 #include <optional>
