@@ -11,6 +11,7 @@
 #include "engine/tween/tween_module.h"
 #include "engine/ui/ui_module.h"
 #include "engine/vehicle/vehicle_module.h"
+#include "game/controls/stored_quality.h"
 #include "game/game_module.h"
 
 namespace curbside {
@@ -72,6 +73,7 @@ std::unique_ptr<engine::Engine> launchEngine(const engine::Launch& launch, std::
     engine->setSceneSource(std::move(catalog));
     installSystems(*engine);
     if (beforeOpen) beforeOpen(*engine);
+    game::applyStoredQuality(*engine);
     if (first.empty() || !scenes.has(first)) {
         error = "no scene '" + first + "' in the build";
         return nullptr;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the driving controls' pictures to assets/textures/ui/ as RGBA PNG files.
+"""Writes the controls' pictures to assets/textures/ui/ as RGBA PNG files.
 
-The steering wheel (a rim with three spokes and a mark at its top, so a turn shows) and
-the gear button's two faces, drive "D" and reverse "R". Shapes are sampled 4x4 per pixel
+The steering wheel (a rim with three spokes and a mark at its top, so a turn shows), the
+gear button's two faces, drive "D" and reverse "R", and the sound button's two faces, a
+speaker with sound waves or crossed out. Shapes are sampled 4x4 per pixel
 for smooth edges; running this again gives the same files. Run it from anywhere:
     python3 tools/make_ui_sprites.py
 """
@@ -20,6 +21,8 @@ MARK = (247, 143, 41)
 WHITE = (255, 255, 255)
 DRIVE = (56, 150, 78)
 REVERSE = (200, 68, 54)
+GOOD_BLUE = (56, 120, 209)
+QUIET_GREY = (92, 99, 115)
 
 # 5x7 letters, one string per row, '#' for ink.
 LETTERS = {
@@ -107,11 +110,40 @@ def gear_face(letter, colour):
     return at
 
 
+def speaker(u, v):
+    """The speaker's box and cone, left of centre."""
+    if -0.62 <= u <= -0.34 and abs(v) <= 0.2:
+        return True
+    return -0.34 <= u <= 0.02 and abs(v) <= 0.2 + (u + 0.34) * 1.1
+
+
+def sound_face(on):
+    colour = GOOD_BLUE if on else QUIET_GREY
+
+    def at(u, v):
+        corner = 0.3
+        qu, qv = max(abs(u) - (0.92 - corner), 0), max(abs(v) - (0.92 - corner), 0)
+        if math.hypot(qu, qv) > corner:
+            return None
+        if speaker(u, v):
+            return WHITE
+        r = math.hypot(u - 0.02, v)
+        if on and u > 0.1 and abs(math.degrees(math.atan2(v, u - 0.02))) < 50:
+            if 0.26 <= r <= 0.36 or 0.48 <= r <= 0.58:
+                return WHITE
+        if not on and (near_segment(u, v, 0.18, -0.24, 0.62, 0.24, 0.06) or near_segment(u, v, 0.18, 0.24, 0.62, -0.24, 0.06)):
+            return WHITE
+        return colour
+    return at
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_png(os.path.join(OUT, "steering_wheel.png"), 256, sampled(256, wheel))
     write_png(os.path.join(OUT, "gear_drive.png"), 128, sampled(128, gear_face("D", DRIVE)))
     write_png(os.path.join(OUT, "gear_reverse.png"), 128, sampled(128, gear_face("R", REVERSE)))
+    write_png(os.path.join(OUT, "sound_on.png"), 128, sampled(128, sound_face(True)))
+    write_png(os.path.join(OUT, "sound_off.png"), 128, sampled(128, sound_face(False)))
 
 
 if __name__ == "__main__":
