@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/reflect.h"
 #include "engine/core/transform.h"
 
@@ -17,6 +18,9 @@ namespace engine {
 std::string jsonKind(const Json& value);   // "a string", "a number", ... for messages
 
 bool readFailed(FieldContext& ctx, const char* expected, const Json& got);   // reports, returns false
+
+// A JSON number with no fraction, clamped to the 64-bit range; nothing for anything else.
+std::optional<std::int64_t> wholeNumber(const Json& v);
 
 template <>
 struct Codec<bool> {
@@ -31,23 +35,14 @@ struct Codec<bool> {
 template <>
 struct Codec<int> {
     static bool read(const Json& v, int& out, FieldContext& ctx) {
-        if (v.is_number_integer()) {
-            auto wide = v.get<std::int64_t>();
-            if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-                ctx.error("number out of the 32-bit range");
-                return false;
-            }
-            out = static_cast<int>(wide);
-            return true;
+        auto wide = wholeNumber(v);
+        if (!wide) return readFailed(ctx, "a whole number", v);
+        if (*wide < std::numeric_limits<int>::min() || *wide > std::numeric_limits<int>::max()) {
+            ctx.error("number " + excerpt(v) + " out of the 32-bit range");
+            return false;
         }
-        if (v.is_number_float()) {
-            double d = v.get<double>();
-            if (d == std::floor(d) && std::abs(d) < 2147483648.0) {
-                out = static_cast<int>(d);
-                return true;
-            }
-        }
-        return readFailed(ctx, "a whole number", v);
+        out = static_cast<int>(*wide);
+        return true;
     }
     static Json write(int v) { return v; }
 };
@@ -56,7 +51,13 @@ template <>
 struct Codec<float> {
     static bool read(const Json& v, float& out, FieldContext& ctx) {
         if (!v.is_number()) return readFailed(ctx, "a number", v);
-        out = v.get<float>();
+        double d = v.get<double>();
+        // Larger numbers would be infinite as a float.
+        if (!(std::abs(d) <= std::numeric_limits<float>::max())) {
+            ctx.error("number " + excerpt(v) + " out of the float range");
+            return false;
+        }
+        out = static_cast<float>(d);
         return true;
     }
     static Json write(float v) { return v; }
@@ -78,16 +79,16 @@ concept NamedEnum = std::is_enum_v<T> && requires(T t) { enumNames(t); };
 template <NamedEnum E>
 struct Codec<E> {
     static bool read(const Json& v, E& out, FieldContext& ctx) {
+        auto number = v.is_number_integer() ? wholeNumber(v) : std::nullopt;
         for (const EnumName& n : enumNames(E{})) {
-            if ((v.is_string() && v.get<std::string>() == n.name) ||
-                (v.is_number_integer() && v.get<std::int64_t>() == n.value)) {
+            if ((v.is_string() && v.get<std::string>() == n.name) || (number && *number == n.value)) {
                 out = static_cast<E>(n.value);
                 return true;
             }
         }
         std::string names;
         for (const EnumName& n : enumNames(E{})) names += (names.empty() ? "" : ", ") + std::string(n.name);
-        ctx.error("expected one of " + names + ", got " + v.dump());
+        ctx.error("expected one of " + names + ", got " + excerpt(v));
         return false;
     }
     static Json write(E v) {
@@ -107,7 +108,7 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
         V result(N == 4 ? 1.0f : 0.0f);
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (!v[i].is_number()) return readFailed(ctx, "numbers in the array", v[i]);
-            result[static_cast<glm::length_t>(i)] = v[i].get<float>();
+            if (!Codec<float>::read(v[i], result[static_cast<glm::length_t>(i)], ctx)) return false;
         }
         out = result;
         return true;
@@ -126,12 +127,19 @@ struct Codec<glm::quat> {
     static Json write(const glm::quat& q) { return Codec<glm::vec3>::write(eulerFromQuat(q)); }
 };
 
+// Field rules (Reflect::field's third argument): sizes and radii are never negative.
+struct NotNegative {
+    std::string operator()(float v) const;
+    std::string operator()(const glm::vec3& v) const;
+};
+
 template <class T>
 struct Codec<std::vector<T>> {
     static bool read(const Json& v, std::vector<T>& out, FieldContext& ctx) {
         if (!v.is_array()) return readFailed(ctx, "an array", v);
         // Sized first: deferred reference fixes keep pointers to the elements.
         out.assign(v.size(), T{});
+        Replaceable filling(ctx, &out);
         bool ok = true;
         for (std::size_t i = 0; i < v.size(); ++i) ok = Codec<T>::read(v[i], out[i], ctx) && ok;
         return ok;

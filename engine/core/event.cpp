@@ -36,6 +36,7 @@ void Event::invoke(std::span<const Arg> value) const {
 bool Codec<Event>::read(const Json& v, Event& out, FieldContext& ctx) {
     if (!v.is_array()) return readFailed(ctx, "an array of {target, op}", v);
     out.bindings.assign(v.size(), {});
+    Replaceable filling(ctx, &out.bindings);
     bool ok = true;
     for (std::size_t i = 0; i < v.size(); ++i) {
         const Json& entry = v[i];
@@ -53,6 +54,7 @@ bool Codec<Event>::read(const Json& v, Event& out, FieldContext& ctx) {
                 continue;
             }
             b.args.assign(args.size(), {});
+            Replaceable fillingArgs(ctx, &b.args);
             for (std::size_t a = 0; a < args.size(); ++a) ok = readArg(args[a], b.args[a], ctx) && ok;
         }
         Event::Binding* slot = &b;

@@ -1,5 +1,7 @@
 #include "engine/core/reflect.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/object.h"
@@ -9,6 +11,21 @@ namespace engine {
 void FieldContext::error(const std::string& problem) {
     std::string where = location();
     errors.push_back(where.empty() ? problem : where + ": " + problem);
+}
+
+std::function<void()> FieldContext::unlessReplaced(std::function<void()> fix) {
+    if (open_.empty()) return fix;
+    return [this, within = open_, fix = std::move(fix)] {
+        for (const OpenStorage& s : within)
+            if (generations_[s.storage] != s.generation) return;
+        fix();
+    };
+}
+
+Replaceable::Replaceable(FieldContext& ctx, const void* storage) : ctx_(ctx) {
+    std::uint64_t generation = ++ctx.lastGeneration_;
+    ctx.generations_[storage] = generation;
+    ctx.open_.push_back({storage, generation});
 }
 
 const FieldInfo* TypeInfo::field(std::string_view fieldName) const {
@@ -136,11 +153,40 @@ bool readFailed(FieldContext& ctx, const char* expected, const Json& got) {
     return false;
 }
 
+std::optional<std::int64_t> wholeNumber(const Json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ? std::numeric_limits<std::int64_t>::max()
+                                                                                       : static_cast<std::int64_t>(u);
+    }
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    if (!v.is_number_float()) return std::nullopt;
+    double d = v.get<double>();
+    if (d != std::floor(d)) return std::nullopt;
+    constexpr double kLimit = 9.2e18;   // inside the 64-bit range, far outside any field's
+    return static_cast<std::int64_t>(std::clamp(d, -kLimit, kLimit));
+}
+
+std::string NotNegative::operator()(float v) const { return v < 0 ? "a size is never negative, got " + std::to_string(v) : ""; }
+
+std::string NotNegative::operator()(const glm::vec3& v) const {
+    return v.x < 0 || v.y < 0 || v.z < 0 ? "a size is never negative, got [" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + "]"
+                                         : "";
+}
+
 bool Codec<glm::quat>::read(const Json& v, glm::quat& out, FieldContext& ctx) {
     if (v.is_object() && v.contains("quat")) {
         glm::vec4 q;
         if (!Codec<glm::vec4>::read(v["quat"], q, ctx)) return false;
-        out = glm::normalize(glm::quat(q.w, q.x, q.y, q.z));
+        // In double: the squares of large float components overflow a float.
+        glm::dvec4 wide(q);
+        double length = glm::length(wide);
+        if (!(length > 1e-9)) {
+            ctx.error("a rotation quaternion of length 0");
+            return false;
+        }
+        glm::dvec4 unit = wide / length;
+        out = glm::quat(static_cast<float>(unit.w), static_cast<float>(unit.x), static_cast<float>(unit.y), static_cast<float>(unit.z));
         return true;
     }
     glm::vec3 euler;
@@ -156,7 +202,7 @@ bool readReference(const Json& v, FieldContext& ctx, ReferenceApply apply) {
     std::string text = v.get<std::string>();
     std::string where = ctx.location();
     ObjectRef base(ctx.relativeRoot());
-    ctx.defer([&ctx, text, where, base, apply = std::move(apply)] {
+    ctx.defer(ctx.unlessReplaced([&ctx, text, where, base, apply = std::move(apply)] {
         auto hash = text.find('#');
         std::string path = text.substr(1, hash == std::string::npos ? std::string::npos : hash - 1);
         std::string typeName = hash == std::string::npos ? "" : text.substr(hash + 1);
@@ -168,8 +214,8 @@ bool readReference(const Json& v, FieldContext& ctx, ReferenceApply apply) {
         }
         if (!typeName.empty() && !registry().find(typeName)) problem = "unknown component type '" + typeName + "'";
         else problem = apply(*target, typeName);
-        if (!problem.empty()) ctx.errors.push_back(where + ": " + problem + " at '" + text + "'");
-    });
+        if (!problem.empty()) ctx.errors.push_back(where + ": " + problem + " at '" + clipped(text) + "'");
+    }));
     return true;
 }
 
@@ -203,7 +249,10 @@ bool Codec<ObjectRef>::read(const Json& v, ObjectRef& out, FieldContext& ctx) {
 
 std::optional<int> ArgAs<int>::from(const Arg& a) {
     if (auto* i = std::get_if<int>(&a)) return *i;
-    if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
+    if (auto* f = std::get_if<float>(&a)) {
+        if (!(std::abs(*f) < 2147483648.0f)) return std::nullopt;
+        return static_cast<int>(*f);
+    }
     if (auto* b = std::get_if<bool>(&a)) return *b ? 1 : 0;
     return std::nullopt;
 }
@@ -245,12 +294,21 @@ Component* componentFromArg(const Arg& a, const std::function<Component*(Object&
 
 bool readArg(const Json& value, Arg& out, FieldContext& ctx) {
     out = std::monostate{};
-    if (value.is_boolean()) out = value.get<bool>();
-    else if (value.is_number_integer()) out = static_cast<int>(value.get<std::int64_t>());
-    else if (value.is_number()) out = value.get<float>();
-    else if (value.is_null()) return true;
-    else if (value.is_string() && value.get<std::string>().rfind('@', 0) != 0) out = value.get<std::string>();
-    else if (value.is_string()) {
+    if (value.is_boolean()) {
+        out = value.get<bool>();
+    } else if (value.is_number_integer()) {
+        int i = 0;
+        if (!Codec<int>::read(value, i, ctx)) return false;
+        out = i;
+    } else if (value.is_number()) {
+        float f = 0;
+        if (!Codec<float>::read(value, f, ctx)) return false;
+        out = f;
+    } else if (value.is_null()) {
+        return true;
+    } else if (value.is_string() && value.get<std::string>().rfind('@', 0) != 0) {
+        out = value.get<std::string>();
+    } else if (value.is_string()) {
         Arg* slot = &out;
         return readReference(value, ctx, [slot](Object& target, const std::string& typeName) -> std::string {
             if (typeName.empty()) {

@@ -51,6 +51,34 @@ public:
     virtual std::string location() const { return {}; }   // "file: json.path", for messages
     void error(const std::string& problem);                 // a problem at location()
     std::vector<std::string> errors;
+
+    // A deferred fix writes into the storage of the field read now. A list may be read
+    // again before fixes run (a prefab instance overriding a list the prefab set), which
+    // frees the storage earlier fixes point into: lists being read are registered with a
+    // Replaceable, and a fix made inside one runs only if none of them was replaced since.
+    std::function<void()> unlessReplaced(std::function<void()> fix);
+
+private:
+    friend class Replaceable;
+    struct OpenStorage {
+        const void* storage;
+        std::uint64_t generation;
+    };
+    std::vector<OpenStorage> open_;
+    std::map<const void*, std::uint64_t> generations_;
+    std::uint64_t lastGeneration_ = 0;
+};
+
+// Marks `storage` (a list's own object) as filled anew while it lives.
+class Replaceable {
+public:
+    Replaceable(FieldContext& ctx, const void* storage);
+    ~Replaceable() { ctx_.open_.pop_back(); }
+    Replaceable(const Replaceable&) = delete;
+    Replaceable& operator=(const Replaceable&) = delete;
+
+private:
+    FieldContext& ctx_;
 };
 
 struct FieldInfo {
@@ -118,6 +146,26 @@ public:
         return *this;
     }
 
+    // A plain-value field whose value must keep `rule`: rule(value) is empty when it holds,
+    // else what is wrong; a value breaking it is refused and the field keeps its old one.
+    template <class M, class C, class Rule>
+    Reflect& field(std::string name, M C::*member, Rule rule) {
+        field(name, member);
+        FieldInfo& f = *findField(name);
+        f.read = [member, rule](void* self, const Json& v, FieldContext& ctx) {
+            M& slot = static_cast<C&>(*static_cast<T*>(self)).*member;
+            M value = slot;
+            if (!Codec<M>::read(v, value, ctx)) return false;
+            if (std::string problem = rule(value); !problem.empty()) {
+                ctx.error(problem);
+                return false;
+            }
+            slot = value;
+            return true;
+        };
+        return *this;
+    }
+
     template <class C, class R, class... A>
     Reflect& op(std::string name, R (C::*fn)(A...)) {
         OpInfo o;
@@ -159,6 +207,11 @@ public:
     }
 
 private:
+    FieldInfo* findField(const std::string& name) {
+        for (auto& f : info_.fields)
+            if (f.name == name) return &f;
+        return nullptr;
+    }
     template <class B>
     static void* up(void* self) {
         return static_cast<B*>(static_cast<T*>(self));

@@ -1,7 +1,5 @@
 #include "engine/core/scene_catalog.h"
 
-#include <fstream>
-
 #include "engine/core/scene_loader.h"
 
 namespace engine {
@@ -10,22 +8,21 @@ namespace fs = std::filesystem;
 
 bool SceneCatalog::loadIndex(std::string& error) {
     fs::path index = dataDir_ / "scenes" / "index.json";
-    std::string readError;
-    Json doc = readJsonFile(index, readError);
-    if (!readError.empty()) {
-        error = readError;
+    std::string text;
+    if (!readDataFile(index, kMaxJsonFileBytes, text, error)) {
+        error = index.string() + ": " + error;
         return false;
     }
-    // Key order matters (the first scene opens at launch): read the text again ordered.
-    std::ifstream in(index);
-    nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(in, nullptr, false);
+    // Key order matters: the first scene opens at launch.
+    nlohmann::ordered_json ordered = parseOrderedJson(text, index.string(), error);
+    if (!error.empty()) return false;
     if (!ordered.is_object() || ordered.empty()) {
         error = index.string() + ": expected an object of scene name -> file";
         return false;
     }
     for (auto& [name, file] : ordered.items()) {
         if (!file.is_string()) {
-            error = index.string() + ": " + name + ": expected a file name";
+            error = index.string() + ": " + clipped(name) + ": expected a file name";
             return false;
         }
         fs::path path = index.parent_path() / file.get<std::string>();

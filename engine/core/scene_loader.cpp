@@ -1,9 +1,9 @@
 #include "engine/core/scene_loader.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
+#include <utility>
 
+#include "engine/core/data_files.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -12,22 +12,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Deeper object nesting than this is taken as bad data, not as a scene.
+// Limits of one load: a scene file with everything it includes and instantiates. Beyond
+// them the data is taken as bad, not as a scene, and the load stops with one line.
+//   kMaxEntries   objects, includes and prefab instances, counted at every use, so a file
+//                 that includes another twice over many levels stops early;
+//   kMaxDepth     levels of objects (an include or a prefab instance is a level too);
+//   kMaxProblems  lines reported; the rest are counted in one last line.
+// The files themselves are limited by DataFiles (bytes per load) and the JSON reader
+// (bytes and nesting per file).
+constexpr std::size_t kMaxEntries = 50000;
 constexpr int kMaxDepth = 200;
+constexpr std::size_t kMaxProblems = 50;
 
 std::map<std::string, ObjectKeyHandler>& objectKeys() {
     static std::map<std::string, ObjectKeyHandler> keys;
     return keys;
 }
 
-const std::set<std::string> kObjectKeys = {"name", "tag", "active", "transform", "components", "children"};
-const std::set<std::string> kInstanceKeys = {"prefab", "name", "tag", "active", "transform", "override", "children", "components"};
+// Keys of every object definition, prefab instances included; modules add theirs (the
+// UI's "rect") through addObjectKey.
+const std::set<std::string> kCommonKeys = {"name", "tag", "active", "transform", "components", "children"};
+const std::set<std::string> kInstanceKeys = {"prefab", "override"};
 
-// One scene build: the file being read, where in it, the prefab roots for "@./" paths, and
-// the reference fixes to run once every object exists.
+bool knownKey(const std::string& key, bool instance) {
+    return kCommonKeys.contains(key) || objectKeys().contains(key) || (instance && kInstanceKeys.contains(key));
+}
+
+std::string indexed(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+// One scene build: where in which file it is, the prefab roots for "@./" paths, and the
+// reference fixes to run once every object exists. (A fix into a list that an override
+// replaced later is dropped, not run: see FieldContext::unlessReplaced.)
 class SceneBuild : public FieldContext {
 public:
-    SceneBuild(Engine& engine, Scene& scene, fs::path dataDir) : engine_(engine), scene_(scene), dataDir_(std::move(dataDir)) {}
+    SceneBuild(Engine& engine, Scene& scene, fs::path dataDir, const fs::path& sceneDir)
+        : engine_(engine), scene_(scene), files_({dataDir, sceneDir}) {}
 
     Object* resolveObject(std::string_view path, Object* relativeRoot, std::string& error) override {
         if (path == "." || path.starts_with("./")) {
@@ -44,95 +63,166 @@ public:
     std::string location() const override { return file_ + ": " + jsonPath_; }
     Object* relativeRoot() const override { return prefabRoots_.empty() ? nullptr : prefabRoots_.back(); }
 
+    // The top file: named `label` in messages; its own path (when it has one) for cycles.
+    void enterTop(const std::string& label, const fs::path& file) {
+        file_ = label;
+        std::error_code ec;
+        if (!file.empty()) openFiles_.insert(fs::canonical(file, ec).string());
+    }
+
     void buildObjects(const Json& list, Object* parent, const std::string& path, const fs::path& baseDir) {
         if (!list.is_array()) return problemAt(path, "expected an array of objects, got " + jsonKind(list));
-        for (std::size_t i = 0; i < list.size(); ++i)
-            buildEntry(list[i], parent, path + "[" + std::to_string(i) + "]", baseDir);
+        for (std::size_t i = 0; i < list.size() && !stopped_; ++i) buildEntry(list[i], parent, indexed(path, i), baseDir);
     }
 
-    void buildEntry(const Json& def, Object* parent, const std::string& path, const fs::path& baseDir) {
-        if (!def.is_object()) return problemAt(path, "expected an object, got " + jsonKind(def));
-        if (++depth_ > kMaxDepth) {
-            --depth_;
-            return problemAt(path, "objects nested too deep");
+    // One entry of an object list; the object it made (null for an include or a failure).
+    Object* buildEntry(const Json& def, Object* parent, const std::string& path, const fs::path& baseDir) {
+        if (stopped_) return nullptr;
+        if (!def.is_object()) {
+            problemAt(path, "expected an object, got " + jsonKind(def));
+            return nullptr;
         }
+        if (++entries_ > kMaxEntries) {
+            stop(path, "more than " + std::to_string(kMaxEntries) + " objects, includes and prefab instances in one scene");
+            return nullptr;
+        }
+        if (depth_ >= kMaxDepth) {
+            stop(path, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return nullptr;
+        }
+        ++depth_;
+        Object* built = nullptr;
         if (def.contains("include")) include(def, parent, path, baseDir);
-        else if (def.contains("prefab")) instance(def, parent, path, baseDir);
-        else object(def, parent, path, baseDir);
+        else if (def.contains("prefab")) built = instance(def, parent, path, baseDir);
+        else built = &object(def, parent, path, baseDir, false);
         --depth_;
+        return built;
     }
-
-    Object* lastBuilt = nullptr;
 
     void runFixes() {
-        // A fix may not add fixes, but be safe if one does.
-        for (std::size_t i = 0; i < fixes_.size(); ++i) fixes_[i]();
+        // By index: a fix may add fixes (it should not, but stay safe).
+        for (std::size_t i = 0; i < fixes_.size(); ++i) {
+            auto fix = std::move(fixes_[i]);
+            fix();
+        }
         fixes_.clear();
     }
 
+    // Problems past the first few are counted, not listed.
+    std::vector<std::string> takeProblems() {
+        if (errors.size() > kMaxProblems) {
+            std::size_t more = errors.size() - kMaxProblems;
+            errors.resize(kMaxProblems);
+            errors.push_back(file_ + ": and " + std::to_string(more) + " more problems");
+        }
+        return std::move(errors);
+    }
+
 private:
+    // Messages name the file and path being read; a nested file or key restores the
+    // outer ones when it ends.
+    class Where {
+    public:
+        Where(SceneBuild& build, std::string jsonPath) : build_(build), file_(build.file_), jsonPath_(build.jsonPath_) {
+            build.jsonPath_ = std::move(jsonPath);
+        }
+        Where(SceneBuild& build, const fs::path& file, std::string label) : Where(build, "(top)") {
+            build.file_ = std::move(label);
+            fileKey_ = file.string();
+            build.openFiles_.insert(fileKey_);
+        }
+        ~Where() {
+            if (!fileKey_.empty()) build_.openFiles_.erase(fileKey_);
+            build_.file_ = std::move(file_);
+            build_.jsonPath_ = std::move(jsonPath_);
+        }
+        Where(const Where&) = delete;
+        Where& operator=(const Where&) = delete;
+
+    private:
+        SceneBuild& build_;
+        std::string file_, jsonPath_, fileKey_;
+    };
+
     void problemAt(const std::string& path, const std::string& problem) { errors.push_back(file_ + ": " + path + ": " + problem); }
+    void stop(const std::string& path, const std::string& problem) {
+        problemAt(path, problem);
+        stopped_ = true;
+    }
 
     Object& create(std::string name, Object* parent) {
         if (parent) return parent->addChild(std::move(name));
         return scene_.createObject(std::move(name));
     }
 
-    void object(const Json& def, Object* parent, const std::string& path, const fs::path& baseDir) {
+    // A plain object definition; a prefab's root becomes the root of its "@./" paths
+    // before its components read them.
+    Object& object(const Json& def, Object* parent, const std::string& path, const fs::path& baseDir, bool prefabRoot) {
         for (auto& [key, value] : def.items())
-            if (!kObjectKeys.contains(key) && !objectKeys().contains(key)) problemAt(path, "unknown key '" + key + "'");
-        std::string name = "Object";
-        if (def.contains("name")) {
-            if (def["name"].is_string()) name = def["name"].get<std::string>();
-            else problemAt(path + ".name", "expected a string, got " + jsonKind(def["name"]));
-        }
-        Object& o = create(name, parent);
-        lastBuilt = &o;
-        applyCommon(o, def, path);
-        for (auto& [key, handler] : objectKeys())
-            if (def.contains(key)) withPath(path + "." + key, [&] { handler(o, def[key], *this); });
+            if (!knownKey(key, false)) problemAt(path, "unknown key '" + clipped(key) + "'");
+        Object& o = create("Object", parent);
+        if (prefabRoot) prefabRoots_.back() = &o;
+        applyName(o, def, path);
+        applyProperties(o, def, path);
         if (def.contains("components")) components(o, def["components"], path + ".components");
         if (def.contains("children")) buildObjects(def["children"], &o, path + ".children", baseDir);
+        return o;
     }
 
-    void applyCommon(Object& o, const Json& def, const std::string& path) {
-        if (def.contains("tag")) {
-            if (def["tag"].is_string()) o.setTag(def["tag"].get<std::string>());
-            else problemAt(path + ".tag", "expected a string, got " + jsonKind(def["tag"]));
+    void applyName(Object& o, const Json& def, const std::string& path) {
+        if (!def.contains("name")) return;
+        if (def["name"].is_string()) o.setName(def["name"].get<std::string>());
+        else problemAt(path + ".name", "expected a string, got " + jsonKind(def["name"]));
+    }
+
+    // tag, active, transform and the modules' keys of a definition.
+    void applyProperties(Object& o, const Json& def, const std::string& path) {
+        for (auto& [key, value] : def.items()) applyProperty(o, key, value, path);
+    }
+    // False when `key` is not a property.
+    bool applyProperty(Object& o, const std::string& key, const Json& value, const std::string& path) {
+        std::string at = path + "." + key;
+        if (key == "tag") {
+            if (value.is_string()) o.setTag(value.get<std::string>());
+            else problemAt(at, "expected a string, got " + jsonKind(value));
+        } else if (key == "active") {
+            if (value.is_boolean()) o.setActive(value.get<bool>());
+            else problemAt(at, "expected true or false, got " + jsonKind(value));
+        } else if (key == "transform") {
+            transform(o, value, at);
+        } else if (auto handler = objectKeys().find(key); handler != objectKeys().end()) {
+            Where where(*this, at);
+            handler->second(o, value, *this);
+        } else {
+            return false;
         }
-        if (def.contains("active")) {
-            if (def["active"].is_boolean()) o.setActive(def["active"].get<bool>());
-            else problemAt(path + ".active", "expected true or false, got " + jsonKind(def["active"]));
-        }
-        if (def.contains("transform")) transform(o, def["transform"], path + ".transform");
+        return true;
     }
 
     void transform(Object& o, const Json& t, const std::string& path) {
         if (!t.is_object()) return problemAt(path, "expected an object, got " + jsonKind(t));
-        withPath(path, [&] {
-            for (auto& [key, value] : t.items()) {
-                jsonPath_ = path + "." + key;
-                if (key == "position") {
-                    glm::vec3 p;
-                    if (Codec<glm::vec3>::read(value, p, *this)) o.transform().setLocalPosition(p);
-                } else if (key == "rotation") {
-                    glm::quat q;
-                    if (Codec<glm::quat>::read(value, q, *this)) o.transform().setLocalRotation(q);
-                } else if (key == "scale") {
-                    glm::vec3 s;
-                    if (Codec<glm::vec3>::read(value, s, *this)) o.transform().setLocalScale(s);
-                } else {
-                    error("unknown key '" + key + "'");
-                }
+        for (auto& [key, value] : t.items()) {
+            Where where(*this, path + "." + key);
+            if (key == "position") {
+                glm::vec3 p;
+                if (Codec<glm::vec3>::read(value, p, *this)) o.transform().setLocalPosition(p);
+            } else if (key == "rotation") {
+                glm::quat q;
+                if (Codec<glm::quat>::read(value, q, *this)) o.transform().setLocalRotation(q);
+            } else if (key == "scale") {
+                glm::vec3 s;
+                if (Codec<glm::vec3>::read(value, s, *this)) o.transform().setLocalScale(s);
+            } else {
+                error("unknown key '" + clipped(key) + "'");
             }
-        });
+        }
     }
 
     void components(Object& o, const Json& list, const std::string& path) {
         if (!list.is_array()) return problemAt(path, "expected an array of components, got " + jsonKind(list));
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Json& def = list[i];
-            std::string at = path + "[" + std::to_string(i) + "]";
+            std::string at = indexed(path, i);
             if (!def.is_object() || !def.contains("type") || !def["type"].is_string()) {
                 problemAt(at, "expected a component {\"type\": \"Name\", ...}");
                 continue;
@@ -140,7 +230,7 @@ private:
             std::string type = def["type"].get<std::string>();
             const TypeInfo* info = registry().find(type);
             if (!info || !info->create) {
-                problemAt(at, "unknown component type '" + type + "'");
+                problemAt(at, "unknown component type '" + clipped(type) + "'");
                 continue;
             }
             Component& c = o.addComponent(info->create());
@@ -152,79 +242,81 @@ private:
         void* self = info.cast(&c);
         for (auto& [key, value] : def.items()) {
             if (key == "type") continue;
-            withPath(at + "." + key, [&] {
-                if (key == "enabled") {
-                    auto* b = dynamic_cast<Behaviour*>(&c);
-                    bool on = true;
-                    if (b && Codec<bool>::read(value, on, *this)) b->setEnabled(on);
-                    return;
-                }
-                if (const FieldInfo* f = info.field(key)) f->read(self, value, *this);
-                else error("unknown field '" + key + "'");
-            });
+            Where where(*this, at + "." + clipped(key));
+            if (key == "enabled") {
+                auto* b = dynamic_cast<Behaviour*>(&c);
+                bool on = true;
+                if (b && Codec<bool>::read(value, on, *this)) b->setEnabled(on);
+            } else if (const FieldInfo* f = info.field(key)) {
+                f->read(self, value, *this);
+            } else {
+                error("unknown field '" + clipped(key) + "'");
+            }
         }
+    }
+
+    // A file named by an include or prefab key, resolved and read (once per load).
+    const Json* nested(const Json& def, const char* key, const fs::path& baseDir, const std::string& path, fs::path& file) {
+        const Json& name = def[key];
+        if (!name.is_string()) {
+            problemAt(path + "." + key, "expected a file name");
+            return nullptr;
+        }
+        std::string problem;
+        file = files_.resolve(name.get<std::string>(), baseDir, problem);
+        if (file.empty()) {
+            problemAt(path + "." + key, problem);
+            return nullptr;
+        }
+        if (openFiles_.contains(file.string())) {
+            problemAt(path + "." + key, "'" + clipped(name.get<std::string>()) + "' includes itself");
+            return nullptr;
+        }
+        const Json* doc = files_.document(file, problem);
+        if (!problem.empty()) errors.push_back(problem);
+        return doc;
     }
 
     void include(const Json& def, Object* parent, const std::string& path, const fs::path& baseDir) {
-        if (!def["include"].is_string()) return problemAt(path + ".include", "expected a file name");
         fs::path file;
-        Json doc;
-        if (!openNested(def["include"].get<std::string>(), baseDir, path + ".include", file, doc)) return;
-        auto saved = enterFile(file);
-        if (doc.is_object() && doc.contains("objects")) buildObjects(doc["objects"], parent, "objects", file.parent_path());
-        else buildEntry(doc, parent, "(top)", file.parent_path());
-        leaveFile(saved, file);
+        const Json* doc = nested(def, "include", baseDir, path, file);
+        if (!doc) return;
+        Where where(*this, file, files_.displayName(file));
+        if (doc->is_object() && doc->contains("objects")) buildObjects((*doc)["objects"], parent, "objects", file.parent_path());
+        else buildEntry(*doc, parent, "(top)", file.parent_path());
     }
 
-    void instance(const Json& def, Object* parent, const std::string& path, const fs::path& baseDir) {
+    Object* instance(const Json& def, Object* parent, const std::string& path, const fs::path& baseDir) {
         for (auto& [key, value] : def.items())
-            if (!kInstanceKeys.contains(key)) problemAt(path, "unknown key '" + key + "' in a prefab instance");
-        if (!def["prefab"].is_string()) return problemAt(path + ".prefab", "expected a file name");
+            if (!knownKey(key, true)) problemAt(path, "unknown key '" + clipped(key) + "' in a prefab instance");
         fs::path file;
-        Json doc;
-        if (!openNested(def["prefab"].get<std::string>(), baseDir, path + ".prefab", file, doc)) return;
-        if (doc.is_object() && doc.contains("objects") && doc["objects"].is_array() && doc["objects"].size() == 1)
-            doc = doc["objects"][0];
-        auto saved = enterFile(file);
-        lastBuilt = nullptr;
-        if (!doc.is_object() || doc.contains("include") || doc.contains("prefab")) {
-            problemAt("(top)", "a prefab file holds one object definition");
-        } else {
-            // The root exists before its components read "@./" paths, so build by hand.
+        const Json* doc = nested(def, "prefab", baseDir, path, file);
+        if (!doc) return nullptr;
+        if (doc->is_object() && doc->contains("objects") && (*doc)["objects"].is_array() && (*doc)["objects"].size() == 1)
+            doc = &(*doc)["objects"][0];
+        Object* root = nullptr;
+        {
+            Where where(*this, file, files_.displayName(file));
+            if (!doc->is_object() || doc->contains("include") || doc->contains("prefab")) {
+                problemAt("(top)", "a prefab file holds one object definition");
+                return nullptr;
+            }
             prefabRoots_.push_back(nullptr);
-            buildPrefabRoot(doc, parent, file.parent_path());
+            root = &object(*doc, parent, "(top)", file.parent_path(), true);
             prefabRoots_.pop_back();
         }
-        Object* root = lastBuilt;
-        leaveFile(saved, file);
-        if (root) applyInstance(*root, def, path, baseDir);
-    }
-
-    void buildPrefabRoot(const Json& doc, Object* parent, const fs::path& baseDir) {
-        Json head = doc;
-        head.erase("components");
-        head.erase("children");
-        object(head, parent, "(top)", baseDir);
-        Object* root = lastBuilt;
-        if (!root) return;
-        prefabRoots_.back() = root;
-        if (doc.contains("components")) components(*root, doc["components"], "(top).components");
-        if (doc.contains("children")) buildObjects(doc["children"], root, "(top).children", baseDir);
-        lastBuilt = root;
+        applyInstance(*root, def, path, baseDir);
+        return root;
     }
 
     void applyInstance(Object& root, const Json& def, const std::string& path, const fs::path& baseDir) {
-        if (def.contains("name")) {
-            if (def["name"].is_string()) root.setName(def["name"].get<std::string>());
-            else problemAt(path + ".name", "expected a string");
-        }
-        applyCommon(root, def, path);
+        applyName(root, def, path);
+        applyProperties(root, def, path);
         prefabRoots_.push_back(&root);
         if (def.contains("override")) overrides(root, def["override"], path + ".override");
         if (def.contains("components")) components(root, def["components"], path + ".components");
         if (def.contains("children")) buildObjects(def["children"], &root, path + ".children", baseDir);
         prefabRoots_.pop_back();
-        lastBuilt = &root;
     }
 
     // {"Type": {field: value}} for the root's first component of that type, or
@@ -232,83 +324,30 @@ private:
     void overrides(Object& target, const Json& fields, const std::string& path) {
         if (!fields.is_object()) return problemAt(path, "expected an object");
         for (auto& [key, value] : fields.items()) {
-            std::string at = path + "." + key;
+            std::string at = path + "." + clipped(key);
             if (const TypeInfo* info = registry().find(key)) {
                 Component* c = componentOfType(target, key, [](Object&) { return nullptr; });
                 if (!c) problemAt(at, "the prefab has no " + key + " component here");
                 else if (!value.is_object()) problemAt(at, "expected an object of fields");
                 else setFields(*c, *info, value, at);
-            } else if (key == "tag" || key == "active" || key == "transform") {
-                applyCommon(target, Json{{key, value}}, path);
-            } else if (Object* child = target.findChild(key)) {
-                overrides(*child, value, at);
-            } else {
-                problemAt(at, "no component type or child named '" + key + "' in the prefab");
+            } else if (!applyProperty(target, key, value, path)) {
+                if (Object* child = target.findChild(key)) overrides(*child, value, at);
+                else problemAt(at, "no component type or child named '" + clipped(key) + "' in the prefab");
             }
         }
     }
 
-    bool openNested(const std::string& name, const fs::path& baseDir, const std::string& path, fs::path& file, Json& doc) {
-        file = baseDir / name;
-        std::error_code ec;
-        if (!fs::exists(file, ec)) file = dataDir_ / name;
-        if (!fs::exists(file, ec)) {
-            problemAt(path, "no file '" + name + "'");
-            return false;
-        }
-        file = fs::weakly_canonical(file, ec);
-        if (openFiles_.contains(file.string())) {
-            problemAt(path, "'" + name + "' includes itself");
-            return false;
-        }
-        std::string error;
-        doc = readJsonFile(file, error);
-        if (!error.empty()) {
-            errors.push_back(error);
-            return false;
-        }
-        return true;
-    }
-
-    std::pair<std::string, std::string> enterFile(const fs::path& file) {
-        openFiles_.insert(file.string());
-        auto saved = std::make_pair(file_, jsonPath_);
-        file_ = relativeName(file);
-        return saved;
-    }
-    void leaveFile(const std::pair<std::string, std::string>& saved, const fs::path& file) {
-        openFiles_.erase(file.string());
-        file_ = saved.first;
-        jsonPath_ = saved.second;
-    }
-
-    template <class F>
-    void withPath(const std::string& path, F&& f) {
-        std::string saved = jsonPath_;
-        jsonPath_ = path;
-        f();
-        jsonPath_ = saved;
-    }
-
-public:
-    std::string relativeName(const fs::path& file) const {
-        std::error_code ec;
-        fs::path rel = fs::relative(file, dataDir_.parent_path(), ec);
-        return ec || rel.empty() || rel.string().starts_with("..") ? file.string() : rel.string();
-    }
-    void setFile(const std::string& label) { file_ = label; }
-    void markOpen(const fs::path& file) { openFiles_.insert(fs::weakly_canonical(file).string()); }
-
-private:
     Engine& engine_;
     Scene& scene_;
-    fs::path dataDir_;
+    DataFiles files_;
     std::string file_;
     std::string jsonPath_;
     std::vector<Object*> prefabRoots_;
     std::vector<std::function<void()>> fixes_;
     std::set<std::string> openFiles_;
+    std::size_t entries_ = 0;
     int depth_ = 0;
+    bool stopped_ = false;
 };
 
 // Scene loading builds with the lifecycle held back; hooks run when the scene opens.
@@ -326,29 +365,6 @@ private:
 
 void addObjectKey(const std::string& key, ObjectKeyHandler handler) { objectKeys()[key] = std::move(handler); }
 
-Json readJsonFile(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return nullptr;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    Json doc = Json::parse(buffer.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        // Parse again for the position of the fault; only bad files pay for this.
-        try {
-            [[maybe_unused]] Json probe = Json::parse(buffer.str());
-        } catch (const Json::parse_error& e) {
-            error = file.string() + ": not valid JSON (" + e.what() + ")";
-            return nullptr;
-        }
-        error = file.string() + ": not valid JSON";
-        return nullptr;
-    }
-    return doc;
-}
-
 std::unique_ptr<Scene> SceneLoader::loadFile(const fs::path& file, std::vector<std::string>& errors) {
     std::string error;
     Json doc = readJsonFile(file, error);
@@ -356,11 +372,16 @@ std::unique_ptr<Scene> SceneLoader::loadFile(const fs::path& file, std::vector<s
         errors.push_back(error);
         return nullptr;
     }
-    return loadJson(doc, file.string(), file.parent_path(), errors);
+    return build(doc, file.string(), file, file.parent_path(), errors);
 }
 
 std::unique_ptr<Scene> SceneLoader::loadJson(const Json& doc, const std::string& label, const fs::path& baseDir,
                                              std::vector<std::string>& errors) {
+    return build(doc, label, {}, baseDir, errors);
+}
+
+std::unique_ptr<Scene> SceneLoader::build(const Json& doc, const std::string& label, const fs::path& file,
+                                          const fs::path& baseDir, std::vector<std::string>& errors) {
     if (!doc.is_object() || !doc.contains("objects")) {
         errors.push_back(label + ": a scene file is an object with \"name\" and \"objects\"");
         return nullptr;
@@ -368,13 +389,13 @@ std::unique_ptr<Scene> SceneLoader::loadJson(const Json& doc, const std::string&
     std::string name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : label;
     auto scene = std::make_unique<Scene>(engine_, name);
     LoadingGuard guard(engine_);
-    SceneBuild build(engine_, *scene, dataDir_);
-    build.setFile(label);
-    if (fs::exists(label)) build.markOpen(label);
+    SceneBuild build(engine_, *scene, dataDir_, baseDir);
+    build.enterTop(label, file);
     build.buildObjects(doc["objects"], nullptr, "objects", baseDir);
     build.runFixes();
-    if (!build.errors.empty()) {
-        errors.insert(errors.end(), build.errors.begin(), build.errors.end());
+    std::vector<std::string> problems = build.takeProblems();
+    if (!problems.empty()) {
+        errors.insert(errors.end(), problems.begin(), problems.end());
         return nullptr;
     }
     return scene;
@@ -384,16 +405,14 @@ Object* SceneLoader::instantiate(const Json& definition, Scene& scene, Object* p
     Object* built = nullptr;
     {
         LoadingGuard guard(engine_);
-        SceneBuild build(engine_, scene, dataDir_);
-        build.setFile("(instantiate)");
-        build.buildEntry(definition, parent, "(object)", dataDir_);
+        SceneBuild build(engine_, scene, dataDir_, dataDir_);
+        build.enterTop("(instantiate)", {});
+        built = build.buildEntry(definition, parent, "(object)", dataDir_);
         build.runFixes();
-        built = build.lastBuilt;
-        if (!build.errors.empty()) {
-            errors.insert(errors.end(), build.errors.begin(), build.errors.end());
-            if (built) {
-                built->destroy();
-            }
+        std::vector<std::string> problems = build.takeProblems();
+        if (!problems.empty()) {
+            errors.insert(errors.end(), problems.begin(), problems.end());
+            if (built) built->destroy();
             return nullptr;
         }
     }

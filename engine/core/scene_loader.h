@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/reflect.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ public:
     // A scene from a file, or null with `errors` filled.
     std::unique_ptr<Scene> loadFile(const std::filesystem::path& file, std::vector<std::string>& errors);
     // A scene from JSON already read; `label` names it in messages, `baseDir` anchors its
-    // relative prefab and include paths (the data folder is tried next).
+    // relative prefab and include paths (the data folder is tried next). Nested files come
+    // from the data folder or from beside the scene (`baseDir`), nowhere else.
     std::unique_ptr<Scene> loadJson(const Json& doc, const std::string& label, const std::filesystem::path& baseDir,
                                     std::vector<std::string>& errors);
 
@@ -41,12 +43,12 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
+    // `file`: the scene file itself, when it is one (for include cycles).
+    std::unique_ptr<Scene> build(const Json& doc, const std::string& label, const std::filesystem::path& file,
+                                 const std::filesystem::path& baseDir, std::vector<std::string>& errors);
+
     Engine& engine_;
     std::filesystem::path dataDir_;
 };
-
-// Reads a JSON file; null JSON with `error` set ("file: line L, column C: ...") when it
-// cannot be read or parsed.
-Json readJsonFile(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

@@ -19,7 +19,7 @@ BoxCollider& BoxCollider::addFitted(Object& object) {
 }
 
 void BoxCollider::reflect(Reflect<BoxCollider>& r) {
-    r.base<Collider>().field("size", &BoxCollider::size).op("fitToMesh", &BoxCollider::fitToMesh);
+    r.base<Collider>().field("size", &BoxCollider::size, NotNegative{}).op("fitToMesh", &BoxCollider::fitToMesh);
 }
 
 }  // namespace engine

@@ -2,6 +2,6 @@
 
 namespace engine {
 
-void SphereCollider::reflect(Reflect<SphereCollider>& r) { r.base<Collider>().field("radius", &SphereCollider::radius); }
+void SphereCollider::reflect(Reflect<SphereCollider>& r) { r.base<Collider>().field("radius", &SphereCollider::radius, NotNegative{}); }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 namespace engine {
 
 void WheelCollider::reflect(Reflect<WheelCollider>& r) {
-    r.field("radius", &WheelCollider::radius)
+    r.field("radius", &WheelCollider::radius, NotNegative{})
         .field("suspension", &WheelCollider::suspension)
         .field("suspensionStiffness", &WheelCollider::suspensionStiffness)
         .field("dampingCompression", &WheelCollider::dampingCompression)

@@ -125,7 +125,7 @@ struct BadCase {
 TEST_F(SceneLoaderTest, BadScenesFailWithOneLineNamingFileAndPath) {
     write("prefabs/loop.json", R"({ "name": "Loop", "children": [ { "prefab": "prefabs/loop.json" } ] })");
     const BadCase cases[] = {
-        {"invalid JSON", R"({ "name": "S", "objects": [ )", "scene.json: not valid JSON"},
+        {"invalid JSON", R"({ "name": "S", "objects": [ )", "scene.json: objects[0]: not valid JSON at line 1, column 28"},
         {"not a scene", R"([1, 2])", "a scene file is an object"},
         {"unknown type", R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
          "scene.json: objects[0].components[0]: unknown component type 'Nope'"},
@@ -147,6 +147,17 @@ TEST_F(SceneLoaderTest, BadScenesFailWithOneLineNamingFileAndPath) {
         {"bad transform", R"({ "objects": [ { "name": "A", "transform": { "position": [1, 2] } } ] })",
          "scene.json: objects[0].transform.position: expected [x,y,z]"},
         {"unknown object key", R"({ "objects": [ { "name": "A", "colour": 1 } ] })", "scene.json: objects[0]: unknown key 'colour'"},
+        {"a whole number past 64 bits", R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "count": 18446744073709551615 } ] } ] })",
+         "(Holder).count: number 18446744073709551615 out of the 32-bit range"},
+        {"a fraction past the float range", R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "speed": -3.5e38 } ] } ] })",
+         "(Holder).speed: number -3.5e+38 out of the float range"},
+        {"a colour past the float range", R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "tint": [1, 1, 1e39] } ] } ] })",
+         "(Holder).tint: number 1e+39 out of the float range"},
+        {"an enumeration number past 64 bits", R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "mode": 18446744073709551617 } ] } ] })",
+         "(Holder).mode: expected one of Easy, Hard"},
+        {"a bad argument of a button event", R"({ "objects": [ { "name": "A", "components": [ { "type": "Recorder" }, { "type": "Holder", "onClick": [ { "target": "@A#Recorder", "op": "Ping", "arg": 1e300 } ] } ] } ] })",
+         "(Holder).onClick: number 1e+300 out of the float range"},
+        {"an empty include name", R"({ "objects": [ { "include": "" } ] })", "objects[0].include: an empty file name"},
     };
     for (const BadCase& c : cases) {
         auto scene = load(c.scene);
@@ -181,5 +192,71 @@ TEST_F(SceneLoaderTest, ProblemsInAPrefabNameThePrefabFile) {
     auto scene = load(R"({ "objects": [ { "prefab": "prefabs/cone.json" } ] })");
     ASSERT_FALSE(scene);
     EXPECT_NE(errors.front().find("cone.json: (top).components[0] (Holder).speed"), std::string::npos) << errors.front();
+}
+// A prefab instance may give a list field more entries than the prefab did: the prefab's
+// references into the list it replaced must not be fixed afterwards.
+TEST_F(SceneLoaderTest, OverridesOfListsKeepOnlyTheirOwnReferences) {
+    write("prefabs/panel.json", R"({ "name": "Panel", "components": [ { "type": "Recorder", "label": "panel" },
+        { "type": "Holder", "Levels": ["@./A"], "onClick": [ { "target": "@./A#Recorder", "op": "Ping" } ] } ],
+        "children": [ { "name": "A", "components": [ { "type": "Recorder", "label": "a" } ] },
+                      { "name": "B", "components": [ { "type": "Recorder", "label": "b" } ] } ] })");
+    struct Case {
+        const char* override;
+        std::vector<std::string> levels;   // object names, in order
+        testing_support::Journal clicks;
+    };
+    const Case cases[] = {
+        {R"({ "Holder": { "Levels": ["@./B", "@./A", "@./B"],
+                          "onClick": [ { "target": "@./B#Recorder", "op": "Ping" }, { "target": "@./A#Recorder", "op": "Tick" },
+                                       { "target": "@./#Recorder", "op": "Ping" } ] } })",
+         {"B", "A", "B"}, {"b.Ping", "a.Tick", "panel.Ping"}},
+        {R"({ "Holder": { "Levels": [], "onClick": [] } })", {}, {}},
+    };
+    for (const Case& c : cases) {
+        auto scene = load(std::string(R"({ "objects": [ { "prefab": "prefabs/panel.json", "override": )") + c.override + " } ] }");
+        ASSERT_TRUE(scene) << c.override << ": " << (errors.empty() ? "" : errors.front());
+        auto* h = scene->find("Panel")->getComponent<Holder>();
+        std::vector<std::string> levels;
+        for (const auto& ref : h->Levels) levels.push_back(ref ? ref->name() : "null");
+        EXPECT_EQ(levels, c.levels) << c.override;
+        testing_support::Journal journal;
+        for (auto* r : scene->findObjectsOfType<Recorder>(true)) r->journal = &journal;
+        engine.openScene(std::move(scene));
+        journal.clear();
+        h->onClick.invoke();
+        EXPECT_EQ(journal, c.clicks) << c.override;
+        for (auto* r : engine.scene().findObjectsOfType<Recorder>(true)) r->journal = nullptr;
+    }
+}
+
+// The keys of a plain object are the keys of a prefab instance too, modules' keys included.
+TEST_F(SceneLoaderTest, PrefabInstancesTakeTheObjectKeysOfModules) {
+    addObjectKey("badge", [](Object& o, const Json& value, FieldContext&) {
+        o.setTag("badge " + value.get<std::string>());
+        return true;
+    });
+    write("prefabs/cone.json", R"({ "name": "Cone", "tag": "Hurdle" })");
+    auto scene = load(R"({ "objects": [ { "prefab": "prefabs/cone.json", "name": "Cone 2", "badge": "gold" },
+                                        { "name": "Plain", "badge": "silver" } ] })");
+    ASSERT_TRUE(scene) << (errors.empty() ? "" : errors.front());
+    EXPECT_EQ(scene->find("Cone 2")->tag(), "badge gold");
+    EXPECT_EQ(scene->find("Plain")->tag(), "badge silver");
+}
+
+// Nested files may come from anywhere inside the data folder or the scene's folder, by any
+// path that stays inside; a link inside that points inside is fine.
+TEST_F(SceneLoaderTest, NestedFilesResolveInsideTheirFolders) {
+    fs::create_directories(dir / "levels");
+    write("prefabs/cone.json", R"({ "name": "Cone" })");
+    write("levels/part.json", R"({ "objects": [ { "prefab": "../prefabs/cone.json", "name": "Via Dots" },
+                                                { "prefab": "prefabs/cone.json", "name": "Via Data Folder" } ] })");
+    fs::create_symlink(dir / "prefabs" / "cone.json", dir / "levels" / "linked_cone.json");
+    auto scene = load(R"({ "objects": [ { "include": "levels/part.json" }, { "include": "./levels/../levels/part.json" },
+                                        { "prefab": "levels/linked_cone.json", "name": "Via Link" } ] })");
+    ASSERT_TRUE(scene) << (errors.empty() ? "" : errors.front());
+    EXPECT_TRUE(scene->find("Via Dots"));
+    EXPECT_TRUE(scene->find("Via Data Folder"));
+    EXPECT_TRUE(scene->find("Via Link"));
+    EXPECT_EQ(scene->roots().size(), 5u) << "one file included twice builds twice";
 }
 }  // namespace
