@@ -17,7 +17,7 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::string quoted(const Json& value) { return value.dump(); }
+std::string quoted(const Json& value) { return excerpt(value); }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ std::string AdFill::applyOne(const std::string& key, const Json& value, bool wri
         return {};
     }
     return "an ad kind (first.banner, first.interstitial, first.rewarded, second.<placement>, latency, message), got \"" +
-           key + "\"";
+           clipped(key) + "\"";
 }
 
 std::string AdFill::parseText(std::string_view text, Json& settings) {

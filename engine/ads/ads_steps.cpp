@@ -1,7 +1,10 @@
 #include "engine/ads/ads_steps.h"
 
+#include <limits>
+
 #include "engine/ads/ads_module.h"
 #include "engine/ads/test_ad_network.h"
+#include "engine/core/step_values.h"
 
 namespace engine {
 
@@ -24,8 +27,9 @@ std::string adsStep(const Json& step, Engine& engine, FieldContext&) {
     if (!settings.is_object()) return "an object of ad kind -> behaviour, got " + jsonKind(settings);
     bool close = false;
     if (settings.contains("close")) {
-        if (!settings["close"].is_boolean()) return "\"close\": true or false, got " + settings["close"].dump();
-        close = settings["close"].get<bool>();
+        StepValues v(settings);
+        close = v.flag("close");
+        if (!v.ok()) return v.problem();
         settings.erase("close");
     }
     if (std::string problem = network->fill().apply(settings); !problem.empty()) return problem;
@@ -41,7 +45,7 @@ std::string adLogExpectation(const Json& e, Engine& engine, FieldContext&) {
     if (want.is_array()) {
         std::vector<std::string> expected;
         for (const Json& entry : want) {
-            if (!entry.is_string()) return "ad log entries as strings, got " + entry.dump();
+            if (!entry.is_string()) return "ad log entries as strings, got " + excerpt(entry);
             expected.push_back(entry.get<std::string>());
         }
         return expected == entries ? "" : "ad log " + listed(expected) + ", got " + listed(entries);
@@ -49,9 +53,10 @@ std::string adLogExpectation(const Json& e, Engine& engine, FieldContext&) {
     if (!want.is_string()) return "an ad log entry or a list of them, got " + jsonKind(want);
     std::string entry = want.get<std::string>();
     int seen = network->log().count(entry);
-    if (e.contains("count")) {
-        if (!e["count"].is_number_integer()) return "\"count\": a whole number, got " + e["count"].dump();
-        int count = e["count"].get<int>();
+    StepValues v(e);
+    auto count = v.whole("count", -1, 0, std::numeric_limits<int>::max(), "a whole number of times");
+    if (!v.ok()) return v.problem();
+    if (count >= 0) {
         return seen == count ? "" : "\"" + entry + "\" " + std::to_string(count) + " time(s) in the ad log, got " + std::to_string(seen) + " in " + listed(entries);
     }
     return seen > 0 ? "" : "\"" + entry + "\" in the ad log, got " + listed(entries);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/scenario_runner.h"
+#include "engine/core/step_values.h"
 
 namespace engine {
 
@@ -16,29 +18,34 @@ std::string pathText(const Json& path) {
     return p.starts_with("@") ? p.substr(1) : p;
 }
 
-int framesFor(double seconds, float frameLength) {
-    return static_cast<int>(std::ceil(seconds / frameLength - 1e-6));
-}
+// Frames one step may run: hours of play at 60 frames a second, never days.
+constexpr std::int64_t kMaxStepFrames = 1000000;
 
 std::string frames(const Json& step, Engine& engine, FieldContext&) {
-    if (!step["frames"].is_number_integer() || step["frames"].get<int>() < 0) return "a whole number of frames";
-    engine.runFrames(step["frames"].get<int>());
+    StepValues v(step);
+    auto count = v.whole("frames", 0, kMaxStepFrames, "a whole number of frames");
+    if (!v.ok()) return v.problem();
+    engine.runFrames(static_cast<int>(count));
     return {};
 }
 
 std::string advance(const Json& step, Engine& engine, FieldContext&) {
-    if (!step["advance"].is_number() || step["advance"].get<double>() < 0) return "a number of seconds";
-    engine.runFrames(framesFor(step["advance"].get<double>(), engine.options().frameLength));
+    StepValues v(step);
+    double frameLength = engine.options().frameLength;
+    double seconds = v.number("advance", 0, static_cast<double>(kMaxStepFrames) * frameLength, "seconds");
+    if (!v.ok()) return v.problem();
+    engine.runFrames(static_cast<int>(std::ceil(seconds / frameLength - 1e-6)));
     return {};
 }
 
 std::string key(const Json& step, Engine& engine, FieldContext&) {
-    if (!step["key"].is_string()) return "a key name";
-    std::string name = step["key"].get<std::string>();
-    std::string phase = step.contains("phase") && step["phase"].is_string() ? step["phase"].get<std::string>() : "press";
+    StepValues v(step);
+    std::string name = v.text("key", "a key name");
+    std::string phase = v.text("phase", "press", "down, up or press");
+    if (v.ok() && phase != "down" && phase != "up" && phase != "press") v.fail("phase", "down, up or press");
+    if (!v.ok()) return v.problem();
     if (phase == "down" || phase == "press") engine.input().queueKey(name, true);
     if (phase == "up" || phase == "press") engine.input().queueKey(name, false);
-    if (phase != "down" && phase != "up" && phase != "press") return "phase down, up or press, got \"" + phase + "\"";
     return {};
 }
 
@@ -58,43 +65,57 @@ std::string tilt(const Json& step, Engine& engine, FieldContext&) {
 }
 
 std::string readArgs(const Json& step, std::vector<Arg>& args, FieldContext& refs) {
-    Json list = step.contains("args") ? step["args"] : step.contains("arg") ? Json::array({step["arg"]}) : Json::array();
-    if (!list.is_array()) return "\"args\" must be an array";
+    StepValues v(step);
+    Json list = v.has("args") ? v.value("args") : v.has("arg") ? Json::array({v.value("arg")}) : Json::array();
+    if (!list.is_array()) return v.fail("args", "an array of arguments");
     args.assign(list.size(), {});
-    for (std::size_t i = 0; i < list.size(); ++i) readArg(list[i], args[i], refs);
-    return refs.errors.empty() ? "" : refs.errors.front();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!readArg(list[i], args[i], refs) || !refs.errors.empty())
+            return "\"args\"[" + std::to_string(i) + "]: " + (refs.errors.empty() ? "a value" : refs.errors.front());
+    return {};
 }
 
 std::string call(const Json& step, Engine& engine, FieldContext& refs) {
     std::string problem;
     Component* target = stepComponent(engine, step["call"], problem);
     if (!target) return problem;
-    if (!step.contains("op") || !step["op"].is_string()) return "an \"op\" name";
+    StepValues v(step);
+    std::string op = v.text("op", "an operation name");
+    if (!v.ok()) return v.problem();
     std::vector<Arg> args;
     if (problem = readArgs(step, args, refs); !problem.empty()) return problem;
-    return callOp(*target, step["op"].get<std::string>(), args);
+    return callOp(*target, op, args);
 }
 
 std::string set(const Json& step, Engine& engine, FieldContext& refs) {
     std::string problem;
     Component* target = stepComponent(engine, step["set"], problem);
     if (!target) return problem;
-    if (!step.contains("field") || !step["field"].is_string() || !step.contains("value")) return "\"field\" and \"value\"";
-    return writeField(*target, step["field"].get<std::string>(), step["value"], refs);
+    StepValues v(step);
+    std::string field = v.text("field", "a field name");
+    if (v.ok() && !findField(*target, field).field) v.fail("field", "a field of the component");
+    if (v.ok() && !v.has("value")) v.fail("value", "the value to set");
+    if (!v.ok()) return v.problem();
+    problem = writeField(*target, field, v.value("value"), refs);
+    return problem.empty() ? problem : "\"value\": " + problem;
 }
 
 std::string load(const Json& step, Engine& engine, FieldContext&) {
-    if (!step["load"].is_string()) return "a scene name";
-    std::string name = step["load"].get<std::string>();
-    return engine.openScene(name) ? "" : "scene '" + name + "' could not be loaded";
+    StepValues v(step);
+    std::string name = v.text("load", "a scene name");
+    if (!v.ok()) return v.problem();
+    return engine.openScene(name) ? "" : "scene '" + clipped(name) + "' could not be loaded";
 }
 
 std::string random(const Json& step, Engine& engine, FieldContext&) {
     const Json& values = step["random"];
     Json list = values.is_array() ? values : Json::array({values});
-    for (const Json& v : list) {
-        if (!v.is_number_integer()) return "whole numbers to queue";
-        engine.random().force(v.get<int>());
+    for (const Json& entry : list) {
+        Json one{{"random", entry}};
+        StepValues v(one);
+        auto forced = v.whole("random", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "whole numbers to queue");
+        if (!v.ok()) return v.problem();
+        engine.random().force(static_cast<int>(forced));
     }
     return {};
 }
@@ -119,10 +140,12 @@ std::string expectFlag(const Json& e, Engine& engine, const char* kind, bool hie
 }
 
 std::string expectPref(const Json& e, Engine& engine, FieldContext&) {
-    if (!e["pref"].is_string()) return "a pref key";
-    std::string key = e["pref"].get<std::string>();
+    StepValues v(e);
+    std::string key = v.text("pref", "a pref key");
+    bool absent = v.flag("absent", false);
+    if (!v.ok()) return v.problem();
     auto value = engine.prefs().find(key);
-    if (e.contains("absent") && e["absent"].get<bool>()) return value ? "'" + key + "' never written, got a value" : "";
+    if (absent) return value ? "'" + key + "' never written, got a value" : "";
     if (!value) return (e.contains("equals") ? e["equals"].dump() : "a value") + ", got '" + key + "' never written";
     bool wantsString = e.contains("equals") && e["equals"].is_string();
     if (wantsString) {
@@ -137,8 +160,9 @@ std::string expectField(const Json& e, Engine& engine, FieldContext&) {
     std::string problem;
     Component* c = stepComponent(engine, e["field"], problem);
     if (!c) return problem;
-    if (!e.contains("name") || !e["name"].is_string()) return "a field \"name\"";
-    std::string name = e["name"].get<std::string>();
+    StepValues v(e);
+    std::string name = v.text("name", "a field name");
+    if (!v.ok()) return v.problem();
     FieldHandle h = findField(*c, name);
     if (!h.field) return "a field '" + name + "', got none";
     Json actual = h.field->write(h.self);
@@ -155,10 +179,13 @@ std::string expectField(const Json& e, Engine& engine, FieldContext&) {
 }
 
 std::string expectExists(const Json& e, Engine& engine, FieldContext&) {
-    bool exists = e["exists"].is_string() && engine.find(pathText(e["exists"])) != nullptr;
-    bool want = !e.contains("equals") || e["equals"].get<bool>();
+    StepValues v(e);
+    std::string path = pathText(v.text("exists", "an object path"));
+    bool want = v.flag("equals", true);
+    if (!v.ok()) return v.problem();
+    bool exists = engine.find(path) != nullptr;
     if (exists == want) return {};
-    return std::string(want ? "'" : "no '") + pathText(e["exists"]) + "', got " + (exists ? "it" : "nothing");
+    return std::string(want ? "'" : "no '") + clipped(path) + "', got " + (exists ? "it" : "nothing");
 }
 
 std::string expectScene(const Json& e, Engine& engine, FieldContext&) {
@@ -177,19 +204,23 @@ std::string expectVector(const Json& e, Engine& engine, const char* kind) {
     std::string problem;
     Object* o = stepObject(engine, e[kind], problem);
     if (!o) return problem;
-    glm::vec3 v = std::string(kind) == "position" ? o->transform().position() : o->transform().localScale();
-    if (e.contains("axis") && e["axis"].is_string()) {
-        std::string axis = e["axis"].get<std::string>();
+    glm::vec3 at = std::string(kind) == "position" ? o->transform().position() : o->transform().localScale();
+    StepValues v(e);
+    if (v.has("axis")) {
+        std::string axis = v.text("axis", "x, y or z");
         int i = axis == "x" ? 0 : axis == "y" ? 1 : axis == "z" ? 2 : -1;
-        if (i < 0) return "axis x, y or z";
-        return compareValue(v[i], e);
+        if (v.ok() && i < 0) v.fail("axis", "x, y or z");
+        return v.ok() ? compareValue(at[i], e) : v.problem();
     }
-    if (!e.contains("approx") || !e["approx"].is_array() || e["approx"].size() != 3) return "\"approx\": [x,y,z] or an axis";
-    double tol = e.contains("tol") ? e["tol"].get<double>() : 1e-3;
+    const Json& approx = v.value("approx");
+    bool numbers = approx.is_array() && approx.size() == 3 && approx[0].is_number() && approx[1].is_number() && approx[2].is_number();
+    if (!numbers) return v.fail("approx", "[x,y,z] or an \"axis\"");
+    double tol = v.number("tol", 1e-3, 0, std::numeric_limits<double>::max(), "a tolerance");
+    if (!v.ok()) return v.problem();
     for (int i = 0; i < 3; ++i)
-        if (std::abs(v[i] - e["approx"][i].get<double>()) > tol)
-            return e["approx"].dump() + " +- " + std::to_string(tol) + ", got [" + std::to_string(v.x) + "," +
-                   std::to_string(v.y) + "," + std::to_string(v.z) + "]";
+        if (std::abs(at[i] - approx[i].get<double>()) > tol)
+            return excerpt(approx) + " +- " + std::to_string(tol) + ", got [" + std::to_string(at.x) + "," +
+                   std::to_string(at.y) + "," + std::to_string(at.z) + "]";
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/engine.h"
@@ -12,6 +13,7 @@
 #include "engine/core/scene_catalog.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/sqlite_prefs.h"
+#include "engine/core/step_values.h"
 
 namespace engine {
 
@@ -112,11 +114,29 @@ private:
 
 Run* currentRun = nullptr;   // for the restart and log kinds; scenarios run one at a time
 
+// The top-level settings: scene, seed, fps, screen.
+std::string readSettings(const Json& doc, Launch& launch) {
+    StepValues v(doc);
+    launch.scene = v.text("scene", launch.scene, "a scene name");
+    launch.seed = static_cast<std::uint32_t>(v.whole("seed", launch.seed, 0, std::numeric_limits<std::uint32_t>::max(), "a seed"));
+    launch.fps = static_cast<float>(v.number("fps", launch.fps, 1, 1000, "frames per second"));
+    if (v.ok() && v.has("screen")) {
+        const Json& screen = v.value("screen");
+        if (!screen.is_array() || screen.size() != 2) return v.fail("screen", "[width, height]");
+        Json size{{"width", screen[0]}, {"height", screen[1]}};
+        StepValues sides(size);
+        launch.screen = {static_cast<int>(sides.whole("width", 16, 16384, "a width in pixels")),
+                         static_cast<int>(sides.whole("height", 16, 16384, "a height in pixels"))};
+        if (!sides.ok()) return "\"screen\": " + sides.problem();
+    }
+    return v.problem();
+}
+
 std::string writeFiles(const Json& files, const fs::path& saveDir) {
     if (!files.is_object()) return "\"files\" must be an object of name -> {base64|text}";
     for (auto& [name, source] : files.items()) {
         if (fs::path(name).is_absolute() || name.find("..") != std::string::npos)
-            return "file name '" + name + "' must stay inside the save folder";
+            return "file name '" + clipped(name) + "' must stay inside the save folder";
         std::string bytes;
         if (source.is_object() && source.contains("base64") && source["base64"].is_string()) {
             if (!decodeBase64(source["base64"].get<std::string>(), bytes)) return "bad base64 for '" + name + "'";
@@ -139,9 +159,15 @@ std::string writePrefs(const Json& prefs, const fs::path& saveDir) {
     auto store = SqlitePrefs::open((saveDir / "prefs.sqlite3").string(), quiet);
     if (!store) return "cannot open the preference store";
     for (auto& [key, value] : prefs.items()) {
-        if (value.is_number_integer()) store->setInt(key, value.get<std::int32_t>());
-        else if (value.is_string()) store->setString(key, value.get<std::string>());
-        else return "pref '" + key + "' must be an integer or a string";
+        StepValues v(prefs);
+        if (value.is_string()) {
+            store->setString(key, value.get<std::string>());
+            continue;
+        }
+        auto number = v.whole(key, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                              "a whole number or a text");
+        if (!v.ok()) return "\"prefs\": " + v.problem();
+        store->setInt(key, static_cast<std::int32_t>(number));
     }
     return {};
 }
@@ -153,7 +179,7 @@ std::string runSteps(Run& run, const Json& steps) {
         std::string where = "step " + std::to_string(i);
         if (!step.is_object()) return where + ": expected an object";
         std::string kind = kindOf(step, false);
-        if (kind.empty()) return where + ": unknown step " + step.dump();
+        if (kind.empty()) return where + ": unknown step " + excerpt(step);
         ImmediateRefs refs(run.engine());
         std::string problem = (*scenarioSteps().step(kind))(step, run.engine(), refs);
         if (problem.empty() && !refs.errors.empty()) problem = refs.errors.front();
@@ -167,17 +193,18 @@ std::string expect(const Json& step, Engine& engine, FieldContext& refs) {
     const Json& e = step["expect"];
     if (!e.is_object()) return "an expectation object";
     std::string kind = kindOf(e, true);
-    if (kind.empty()) return "a known expectation, got " + e.dump();
+    if (kind.empty()) return "a known expectation, got " + excerpt(e);
     return (*scenarioSteps().expect(kind))(e, engine, refs);
 }
 
 std::string expectLog(const Json& e, Engine&, FieldContext&) {
-    if (!e["log"].is_string()) return "a log line";
-    std::string line = e["log"].get<std::string>();
+    StepValues v(e);
+    std::string line = v.text("log", "a log line");
+    auto want = v.whole("count", -1, 0, std::numeric_limits<int>::max(), "a whole number of times");
+    if (!v.ok()) return v.problem();
     auto lines = currentRun->allLog();
     auto seen = static_cast<int>(std::count(lines.begin(), lines.end(), line));
-    if (e.contains("count")) {
-        int want = e["count"].get<int>();
+    if (want >= 0) {
         if (seen == want) return {};
         return "\"" + line + "\" logged " + std::to_string(want) + " time(s), got " + std::to_string(seen);
     }
@@ -185,12 +212,14 @@ std::string expectLog(const Json& e, Engine&, FieldContext&) {
 }
 
 std::string expectFile(const Json& e, Engine&, FieldContext&) {
-    if (!e["file"].is_string()) return "a file name";
+    StepValues v(e);
+    std::string name = v.text("file", "a file name");
+    bool want = v.flag("exists", true);
+    if (!v.ok()) return v.problem();
     std::error_code ec;
-    bool exists = fs::exists(currentRun->saveDir() / e["file"].get<std::string>(), ec);
-    bool want = !e.contains("exists") || e["exists"].get<bool>();
+    bool exists = fs::exists(currentRun->saveDir() / name, ec);
     if (exists == want) return {};
-    return e["file"].get<std::string>() + (want ? " in the save folder, got none" : " absent, got the file");
+    return clipped(name) + (want ? " in the save folder, got none" : " absent, got the file");
 }
 
 }  // namespace
@@ -213,7 +242,7 @@ bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {
     };
     std::string error;
     Json doc = readJsonFile(file, error);
-    if (!error.empty()) return fail(error);
+    if (!error.empty()) return fail(error.substr(error.starts_with(file.string() + ": ") ? file.string().size() + 2 : 0));
     if (!doc.is_object() || !doc.contains("steps")) return fail("a scenario is an object with \"steps\"");
     TempDir save;
     if (save.path().empty()) return fail("cannot make a temporary save folder");
@@ -222,11 +251,7 @@ bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {
     launch.saveDir = save.path();
     launch.dataDir = dataDir_;
     launch.echoLog = std::getenv("CURBSIDE_SCENARIO_LOG") != nullptr;
-    if (doc.contains("scene") && doc["scene"].is_string()) launch.scene = doc["scene"].get<std::string>();
-    if (doc.contains("seed") && doc["seed"].is_number_integer()) launch.seed = doc["seed"].get<std::uint32_t>();
-    if (doc.contains("fps") && doc["fps"].is_number() && doc["fps"].get<float>() > 0) launch.fps = doc["fps"].get<float>();
-    if (doc.contains("screen") && doc["screen"].is_array() && doc["screen"].size() == 2)
-        launch.screen = {doc["screen"][0].get<int>(), doc["screen"][1].get<int>()};
+    if (auto problem = readSettings(doc, launch); !problem.empty()) return fail(problem);
     if (doc.contains("scenes")) {
         const Json& scenes = doc["scenes"];
         if (!scenes.is_object()) return fail("\"scenes\" must map scene names to files or scene objects");
@@ -266,26 +291,31 @@ bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {
 }
 
 std::string compareValue(const Json& actual, const Json& e) {
-    auto show = [](const Json& j) { return j.dump(); };
-    if (e.contains("approx")) {
-        double tol = e.contains("tol") && e["tol"].is_number() ? e["tol"].get<double>() : 1e-4;
-        if (!actual.is_number()) return "about " + show(e["approx"]) + ", got " + show(actual);
-        double a = actual.get<double>(), want = e["approx"].get<double>();
-        if (std::abs(a - want) <= tol) return {};
-        return show(e["approx"]) + " +- " + std::to_string(tol) + ", got " + show(actual);
+    constexpr double kAny = std::numeric_limits<double>::max();
+    StepValues v(e);
+    if (v.has("approx")) {
+        double want = v.number("approx", -kAny, kAny, "a number");
+        double tol = v.number("tol", 1e-4, 0, kAny, "a tolerance");
+        if (!v.ok()) return v.problem();
+        if (!actual.is_number()) return "about " + excerpt(v.value("approx")) + ", got " + excerpt(actual);
+        if (std::abs(actual.get<double>() - want) <= tol) return {};
+        return excerpt(v.value("approx")) + " +- " + std::to_string(tol) + ", got " + excerpt(actual);
     }
-    if (e.contains("gt") || e.contains("lt")) {
-        if (!actual.is_number()) return "a number, got " + show(actual);
+    if (v.has("gt") || v.has("lt")) {
+        double above = v.number("gt", -kAny, -kAny, kAny, "a number");
+        double below = v.number("lt", kAny, -kAny, kAny, "a number");
+        if (!v.ok()) return v.problem();
+        if (!actual.is_number()) return "a number, got " + excerpt(actual);
         double a = actual.get<double>();
-        if (e.contains("gt") && !(a > e["gt"].get<double>())) return "more than " + show(e["gt"]) + ", got " + show(actual);
-        if (e.contains("lt") && !(a < e["lt"].get<double>())) return "less than " + show(e["lt"]) + ", got " + show(actual);
+        if (v.has("gt") && !(a > above)) return "more than " + excerpt(v.value("gt")) + ", got " + excerpt(actual);
+        if (v.has("lt") && !(a < below)) return "less than " + excerpt(v.value("lt")) + ", got " + excerpt(actual);
         return {};
     }
-    if (!e.contains("equals")) return "an expectation with equals, approx, gt or lt";
-    const Json& want = e["equals"];
+    if (!v.has("equals")) return "an expectation with equals, approx, gt or lt";
+    const Json& want = v.value("equals");
     bool same = actual == want;
     if (!same && actual.is_number() && want.is_number()) same = std::abs(actual.get<double>() - want.get<double>()) < 1e-9;
-    return same ? "" : show(want) + ", got " + show(actual);
+    return same ? "" : excerpt(want) + ", got " + excerpt(actual);
 }
 
 }  // namespace engine

@@ -62,9 +62,9 @@ std::string place(const Json& step, Engine& engine, FieldContext& refs) {
     glm::vec3 position = o->transform().position();
     glm::quat rotation = o->transform().rotation();
     if (step.contains("position") && !Codec<glm::vec3>::read(step["position"], position, refs))
-        return "\"position\": [x,y,z]";
+        return "\"position\": " + (refs.errors.empty() ? std::string("[x,y,z]") : refs.errors.back());
     if (step.contains("rotation") && !Codec<glm::quat>::read(step["rotation"], rotation, refs))
-        return "\"rotation\": [x,y,z] degrees or {\"quat\": [x,y,z,w]}";
+        return "\"rotation\": " + (refs.errors.empty() ? std::string("[x,y,z] degrees or {\"quat\": [x,y,z,w]}") : refs.errors.back());
     if (auto* physics = engine.system<PhysicsSystem>()) physics->place(*o, position, rotation);
     else o->transform().setPositionAndRotation(position, rotation);
     return {};

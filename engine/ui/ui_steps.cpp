@@ -1,6 +1,9 @@
 #include "engine/ui/ui_steps.h"
 
+#include <limits>
+
 #include "engine/core/engine.h"
+#include "engine/core/step_values.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 
@@ -20,7 +23,7 @@ std::optional<PointerEvent::Phase> phaseNamed(const std::string& name) {
 std::string clickStep(const Json& step, Engine& engine, FieldContext&) {
     const Json& path = step["click"];
     if (!path.is_string()) return "an object path, got " + jsonKind(path);
-    std::string where = "'" + path.get<std::string>() + "'";
+    std::string where = "'" + clipped(path.get<std::string>()) + "'";
     Object* object = engine.find(path.get<std::string>());
     if (!object) return "a button at " + where + ", got no object";
     auto* button = object->getComponent<Button>();
@@ -35,20 +38,23 @@ std::string clickStep(const Json& step, Engine& engine, FieldContext&) {
 }
 
 std::string pointerStep(const Json& step, Engine& engine, FieldContext&) {
-    const Json& kind = step["pointer"];
-    auto phase = kind.is_string() ? phaseNamed(kind.get<std::string>()) : std::nullopt;
-    if (!phase) return "\"down\", \"drag\" or \"up\", got " + kind.dump();
-    const Json& at = step.contains("at") ? step["at"] : Json();
-    if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
-        return "\"at\": [x, y] in pixels, got " + at.dump();
+    StepValues v(step);
+    auto phase = phaseNamed(v.text("pointer", "\"down\", \"drag\" or \"up\""));
+    if (v.ok() && !phase) v.fail("pointer", "\"down\", \"drag\" or \"up\"");
+    const Json& at = v.value("at");
+    if (v.ok() && (!at.is_array() || at.size() != 2)) v.fail("at", "[x, y] in pixels");
+    auto finger = v.whole("finger", 0, 1, std::numeric_limits<int>::max(), "a finger number");
+    if (!v.ok()) return v.problem();
+    // Pixels far off any screen are still somewhere: a float holds them.
+    Json xy{{"x", at[0]}, {"y", at[1]}};
+    StepValues position(xy);
+    constexpr double kFar = 1e9;
     PointerEvent e;
     e.phase = *phase;
-    e.position = {at[0].get<float>(), at[1].get<float>()};
-    if (step.contains("finger")) {
-        const Json& finger = step["finger"];
-        if (!finger.is_number_integer() || finger.get<int>() < 1) return "\"finger\": a number from 1, got " + finger.dump();
-        e.id = finger.get<int>();
-    }
+    e.position = {static_cast<float>(position.number("x", -kFar, kFar, "pixels")),
+                  static_cast<float>(position.number("y", -kFar, kFar, "pixels"))};
+    if (!position.ok()) return "\"at\": " + position.problem();
+    if (finger > 0) e.id = static_cast<int>(finger);
     engine.input().queuePointer(e);
     return {};
 }

@@ -75,9 +75,10 @@ TEST_F(CarTest, DriveStepHoldsTheInputUntilChangedAndNullHandsItBack) {
 }
 
 TEST_F(CarTest, BadDriveStepsSayWhatIsWrong) {
-    EXPECT_EQ(run(engine, R"({"drive": 1})"), "\"drive\": {\"gas\", \"brake\", \"steer\"} or null");
-    EXPECT_EQ(run(engine, R"({"drive": {"gas": "full"}})"), "\"gas\" a number");
-    EXPECT_EQ(run(engine, R"({"drive": {"gear": 2}})"), "\"gear\" 0 (drive) or 1 (reverse)");
+    EXPECT_EQ(run(engine, R"({"drive": 1})"), "\"drive\": {\"gas\", \"brake\", \"steer\"} or null, got 1");
+    EXPECT_EQ(run(engine, R"({"drive": {"gas": "full"}})"), "\"drive\": \"gas\": a number, got \"full\"");
+    EXPECT_EQ(run(engine, R"({"drive": {"gear": 2}})"), "\"drive\": \"gear\": a gear (0 drive, 1 reverse) from 0 to 1, got 2");
+    EXPECT_EQ(run(engine, R"({"drive": {"steer": 1e300}})"), "") << "held at full lock";
 }
 
 TEST_F(CarTest, PlaceStepTeleportsTheCarAndStopsIt) {
