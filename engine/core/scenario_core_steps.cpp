@@ -52,15 +52,17 @@ std::string key(const Json& step, Engine& engine, FieldContext&) {
 // The accelerometer reading in g (x right, y up, z out of the screen), held until the next
 // `tilt`, as a phone's sensor would deliver it.
 std::string tilt(const Json& step, Engine& engine, FieldContext&) {
-    const Json& g = step["tilt"];
-    const char* wanted = "\"tilt\": [x, y, z] in g";
-    if (!g.is_array() || g.size() != 3) return wanted;
-    glm::vec3 reading;
-    for (int i = 0; i < 3; ++i) {
-        if (!g[i].is_number() || !std::isfinite(g[i].get<double>())) return wanted;
-        reading[i] = g[i].get<float>();
-    }
-    engine.input().setAcceleration(reading);
+    StepValues v(step);
+    const Json& g = v.value("tilt");
+    if (!g.is_array() || g.size() != 3) return v.fail("tilt", "[x, y, z] in g");
+    // Far beyond what a phone measures, still a float.
+    constexpr double kMostG = 1000;
+    Json axes{{"x", g[0]}, {"y", g[1]}, {"z", g[2]}};
+    StepValues reading(axes);
+    glm::vec3 acceleration(reading.number("x", -kMostG, kMostG, "g"), reading.number("y", -kMostG, kMostG, "g"),
+                           reading.number("z", -kMostG, kMostG, "g"));
+    if (!reading.ok()) return "\"tilt\": " + reading.problem();
+    engine.input().setAcceleration(acceleration);
     return {};
 }
 

@@ -56,8 +56,8 @@ TEST_F(CarTest, TiltStepHoldsTheReadingUntilTheNextAndRefusesOthers) {
     seconds(0.5f);
     EXPECT_EQ(engine.input().acceleration(), glm::vec3(0.25f, -0.97f, 0));
     for (const char* bad : {R"({"tilt": [0.25, -0.97]})", R"({"tilt": "left"})", R"({"tilt": [0, "down", 0]})",
-                            R"({"tilt": null})"})
-        EXPECT_EQ(run(engine, bad), "\"tilt\": [x, y, z] in g") << bad;
+                            R"({"tilt": null})", R"({"tilt": [0, 0, 1e300]})"})
+        EXPECT_TRUE(run(engine, bad).starts_with("\"tilt\": ")) << bad << ": " << run(engine, bad);
     EXPECT_EQ(engine.input().acceleration(), glm::vec3(0.25f, -0.97f, 0)) << "a refused step changes nothing";
 }
 
