@@ -1,10 +1,5 @@
 #include "engine/physics/collider_shape.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
-
 #include "engine/core/object.h"
 
 namespace engine {
@@ -31,18 +26,6 @@ std::unique_ptr<btConvexShape> makeShape(const ShapeDesc& desc, const glm::vec3&
 Pose colliderPose(const Collider& collider) {
     const Transform& t = collider.transform();
     return {t.transformPoint(collider.center), t.rotation()};
-}
-
-bool shapesOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depth;
-    btGjkPairDetector gjk(&a, &b, &simplex, &depth);
-    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
-    input.m_transformA = poseA;
-    input.m_transformB = poseB;
-    btPointCollector result;
-    gjk.getClosestPoints(input, result, nullptr);
-    return result.m_hasResult && result.m_distance < 0;
 }
 
 }  // namespace engine

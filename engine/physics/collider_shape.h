@@ -14,7 +14,5 @@ namespace engine {
 std::unique_ptr<btConvexShape> makeShape(const ShapeDesc& desc, const glm::vec3& scale);
 // The world pose of the collider's shape centre.
 Pose colliderPose(const Collider& collider);
-// True when the two shapes overlap (touching is not overlapping).
-bool shapesOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB);
 
 }  // namespace engine

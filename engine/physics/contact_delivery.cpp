@@ -1,5 +1,6 @@
 #include "engine/physics/contact_delivery.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -11,23 +12,36 @@ namespace engine {
 
 namespace {
 
-// The objects one side's notifications go to: the collider's object, then its body's.
-std::vector<ObjectRef> recipients(Object& colliderObject, Rigidbody* body) {
-    std::vector<ObjectRef> out{&colliderObject};
-    if (body && &body->object() != &colliderObject) out.emplace_back(&body->object());
+// The objects one side's notifications go to: one or two, in order.
+struct Recipients {
+    std::array<ObjectRef, 2> objects;
+    std::size_t count = 0;
+    void add(Object& o) { objects[count++] = &o; }
+};
+
+// The collider's object, then its body's.
+Recipients recipients(Object& colliderObject, Rigidbody* body) {
+    Recipients out;
+    out.add(colliderObject);
+    if (body && &body->object() != &colliderObject) out.add(body->object());
     return out;
 }
 
 // Hooks may add or remove components and objects: collect first, then call the living.
+// The list's storage is reused from call to call (a call made from a hook gets its own).
 template <class Call>
-void notify(const std::vector<ObjectRef>& objects, Call&& call) {
-    std::vector<Ref<Behaviour>> listeners;
-    for (const ObjectRef& ref : objects)
-        if (Object* o = ref.get())
+void notify(const Recipients& to, Call&& call) {
+    static std::vector<Ref<Behaviour>> spare;
+    std::vector<Ref<Behaviour>> listeners = std::move(spare);
+    listeners.clear();
+    for (std::size_t i = 0; i < to.count; ++i)
+        if (Object* o = to.objects[i].get())
             for (const auto& c : o->components())
                 if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners.emplace_back(b);
     for (const auto& ref : listeners)
         if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled()) call(*b);
+    listeners.clear();
+    spare = std::move(listeners);
 }
 
 template <class Hook>
@@ -54,11 +68,12 @@ Collision describe(Object& other, Collider* otherCollider, const glm::vec3& poin
 }
 
 // A body's side: its body's object first, then the collider's own object.
-std::vector<ObjectRef> bodySide(Object& object, Collider* collider) {
+Recipients bodySide(Object& object, Collider* collider) {
     Object& colliderObject = collider ? collider->object() : object;
     Rigidbody* body = collider ? collider->attachedRigidbody() : object.getComponentInParent<Rigidbody>();
-    std::vector<ObjectRef> out{body ? &body->object() : &colliderObject};
-    if (out.front().get() != &colliderObject) out.emplace_back(&colliderObject);
+    Recipients out;
+    out.add(body ? body->object() : colliderObject);
+    if (out.objects[0].get() != &colliderObject) out.add(colliderObject);
     return out;
 }
 

@@ -212,11 +212,9 @@ Collider* PhysicsBody::colliderAt(int childIndex) const {
     return parts_.size() == 1 ? parts_[0].slot.collider() : nullptr;
 }
 
-void PhysicsBody::forEachShape(const ShapeVisit& visit) const {
-    const btTransform& pose = body_->getWorldTransform();
-    for (int i = 0; i < static_cast<int>(parts_.size()); ++i)
-        if (Collider* c = parts_[i].slot.collider())
-            visit(*c, parts_[i].slot.shape(), pose * compound_.getChildTransform(i));
+WorldShape PhysicsBody::shapeAt(int index) const {
+    const Part& part = parts_[static_cast<std::size_t>(index)];
+    return {part.slot.collider(), &part.slot.shape(), body_->getWorldTransform() * compound_.getChildTransform(index)};
 }
 
 }  // namespace engine

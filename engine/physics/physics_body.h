@@ -37,7 +37,8 @@ public:
 
     Collider* colliderAt(int childIndex) const override;
     Rigidbody* rigidbody() const override { return rigidbody_.get(); }
-    void forEachShape(const ShapeVisit& visit) const override;
+    int shapeCount() const override { return static_cast<int>(parts_.size()); }
+    WorldShape shapeAt(int index) const override;
 
 private:
     struct Part {

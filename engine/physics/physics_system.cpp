@@ -19,10 +19,9 @@ void PhysicsSystem::fixedStep(Engine& engine, float dt) {
     for (auto& hook : hooks_) hook(engine, dt);
     world_->beforeStep(dt);
     world_->step(dt);
-    PhysicsWorld::Events events;
-    world_->afterStep(dt, events);
+    world_->afterStep(dt, events_);
     ++steps_;
-    deliver(events);
+    deliver(events_);
 }
 
 void PhysicsSystem::deliver(const PhysicsWorld::Events& events) {

@@ -35,6 +35,7 @@ private:
     void deliver(const PhysicsWorld::Events& events);
 
     std::unique_ptr<PhysicsWorld> world_;
+    PhysicsWorld::Events events_;   // one step's, kept for their storage
     std::vector<StepHook> hooks_;
     bool dirty_ = true;
     std::uint64_t seenStructure_ = 0;

@@ -52,6 +52,8 @@ PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &config_);
     world_->setGravity(btVector3(0, kGravity, 0));
     world_->setForceUpdateAllAabbs(false);
+    dispatcher_.setNearCallback(&PairContacts::solidPairsOnly);
+    pairContacts_ = std::make_unique<PairContacts>(dispatcher_, *broadphase_.getOverlappingPairCache(), world_->getDispatchInfo());
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -131,6 +133,9 @@ void PhysicsWorld::beforeStep(float dt) {
 void PhysicsWorld::step(float dt) { world_->stepSimulation(dt, 0, dt); }
 
 void PhysicsWorld::afterStep(float dt, Events& events) {
+    events.triggerEnter.clear();
+    events.triggerExit.clear();
+    events.collisionEnter.clear();
     for (auto& b : bodies_) b->afterStep(dt);
     for (auto& t : triggers_) t->follow();
     // Bodies moved in the step: bring their boxes and the trigger overlap lists up to date.
@@ -139,13 +144,12 @@ void PhysicsWorld::afterStep(float dt, Events& events) {
     findTriggerPairs();
     triggerPairs_.finish(events.triggerEnter, events.triggerExit);
     findContactPairs();
-    std::vector<PairTracker::Pair> ended;
-    contactPairs_.finish(events.collisionEnter, ended);
+    endedContacts_.clear();
+    contactPairs_.finish(events.collisionEnter, endedContacts_);
 }
 
 void PhysicsWorld::findTriggerPairs() {
-    for (auto& t : triggers_)
-        t->findOverlaps([this](Collider& trigger, Collider& other) { triggerPairs_.add(trigger, other); });
+    for (auto& t : triggers_) t->findOverlaps(*pairContacts_, triggerPairs_);
 }
 
 void PhysicsWorld::findContactPairs() {

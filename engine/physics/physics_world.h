@@ -33,6 +33,7 @@ public:
     bool modeChanged() const;               // a body turned kinematic or dynamic
     void beforeStep(float dt);
     void step(float dt);
+    // Fills `events` with this step's pairs (its lists are emptied first).
     void afterStep(float dt, Events& events);
     void stop(Object& object);              // the object's body takes up its transform, at rest
 
@@ -56,10 +57,12 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btGhostPairCallback ghostPairs_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<PairContacts> pairContacts_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<std::unique_ptr<StaticCollider>> statics_;
     std::vector<std::unique_ptr<TriggerVolume>> triggers_;
     PairTracker triggerPairs_, contactPairs_;
+    std::vector<PairTracker::Pair> endedContacts_;   // not reported; kept for its storage
     std::vector<Ref<WheelCollider>> reportedWheels_;
 };
 

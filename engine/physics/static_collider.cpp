@@ -17,16 +17,13 @@ StaticCollider::StaticCollider(btCollisionWorld& world, Collider& collider) : wo
 StaticCollider::~StaticCollider() { world_.removeCollisionObject(&object_); }
 
 void StaticCollider::follow() {
+    if (!slot_.changed()) return;
     bool reshaped = slot_.reshape();
     bool moved = slot_.moved();
     if (!reshaped && !moved) return;
     if (reshaped) object_.setCollisionShape(&slot_.shape());
     object_.setWorldTransform(colliderPose(*slot_.collider()).toBt());
     world_.updateSingleAabb(&object_);
-}
-
-void StaticCollider::forEachShape(const ShapeVisit& visit) const {
-    if (Collider* c = slot_.collider()) visit(*c, slot_.shape(), object_.getWorldTransform());
 }
 
 }  // namespace engine

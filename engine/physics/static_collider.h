@@ -19,7 +19,8 @@ public:
 
     Collider* colliderAt(int) const override { return slot_.collider(); }
     Rigidbody* rigidbody() const override { return nullptr; }
-    void forEachShape(const ShapeVisit& visit) const override;
+    int shapeCount() const override { return 1; }
+    WorldShape shapeAt(int) const override { return {slot_.collider(), &slot_.shape(), object_.getWorldTransform()}; }
 
 private:
     btCollisionWorld& world_;

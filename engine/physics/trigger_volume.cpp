@@ -13,7 +13,9 @@ TriggerVolume::TriggerVolume(btCollisionWorld& world, Collider& collider, Rigidb
     int flags = btCollisionObject::CF_NO_CONTACT_RESPONSE;
     flags |= attached_ ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     ghost_.setCollisionFlags(flags);
-    ghost_.setActivationState(attached_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // Awake for good: a pair's collision algorithm only keeps contacts for a pair with an
+    // awake side, and a zone must still see a body that fell asleep inside it.
+    ghost_.setActivationState(DISABLE_DEACTIVATION);
     using namespace collision_groups;
     world_.addCollisionObject(&ghost_, attached_ ? kMovingTrigger : kFixedTrigger,
                               attached_ ? kMovingTriggerMask : kFixedTriggerMask);
@@ -26,6 +28,7 @@ bool TriggerVolume::holds(const Collider& collider, const Rigidbody* body) const
 }
 
 void TriggerVolume::follow() {
+    if (!slot_.changed()) return;
     bool reshaped = slot_.reshape();
     bool moved = slot_.moved();
     if (!reshaped && !moved) return;
@@ -34,23 +37,19 @@ void TriggerVolume::follow() {
     world_.updateSingleAabb(&ghost_);
 }
 
-void TriggerVolume::forEachShape(const ShapeVisit& visit) const {
-    if (Collider* c = slot_.collider()) visit(*c, slot_.shape(), ghost_.getWorldTransform());
-}
-
-void TriggerVolume::findOverlaps(const std::function<void(Collider&, Collider&)>& found) const {
+void TriggerVolume::findOverlaps(PairContacts& contacts, PairTracker& found) {
     Collider* self = slot_.collider();
     if (!self) return;
     Rigidbody* body = body_.get();
     for (int i = 0; i < ghost_.getNumOverlappingObjects(); ++i) {
-        PhysicsObject* other = PhysicsObject::of(ghost_.getOverlappingObject(i));
+        btCollisionObject* candidate = ghost_.getOverlappingObject(i);
+        PhysicsObject* other = PhysicsObject::of(candidate);
         if (!other) continue;
         Rigidbody* otherBody = other->rigidbody();
         // Scenery meets scenery never; a body never meets its own parts.
         if ((!body && !otherBody) || (body && body == otherBody)) continue;
-        other->forEachShape([&](Collider& c, const btConvexShape& shape, const btTransform& pose) {
-            if (shapesOverlap(slot_.shape(), ghost_.getWorldTransform(), shape, pose)) found(*self, c);
-        });
+        for (int part : contacts.overlappingParts(ghost_, *candidate))
+            if (Collider* c = other->colliderAt(part)) found.add(*self, *c);
     }
 }
 

@@ -1,9 +1,12 @@
-// TriggerVolume: a trigger collider as a Bullet ghost object. The ghost's overlap list
-// (by bounding boxes) names the candidates; the exact shape test decides.
+// TriggerVolume: a trigger collider as a Bullet ghost object. The ghost's overlap list (the
+// broadphase pairs it is in, by bounding boxes) names the candidates; each candidate pair's
+// own narrowphase decides.
 #pragma once
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
 #include "engine/physics/collider_slot.h"
+#include "engine/physics/pair_contacts.h"
+#include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics_object.h"
 
 namespace engine {
@@ -18,12 +21,13 @@ public:
     bool holds(const Collider& collider, const Rigidbody* body) const;
     bool alive() const { return slot_.collider() != nullptr; }
     void follow();   // takes up the collider's current pose (after the bodies moved)
-    // Every collider of another object that overlaps this trigger now.
-    void findOverlaps(const std::function<void(Collider& trigger, Collider& other)>& found) const;
+    // Adds to `found` every collider of another object that overlaps this trigger now.
+    void findOverlaps(PairContacts& contacts, PairTracker& found);
 
     Collider* colliderAt(int) const override { return slot_.collider(); }
     Rigidbody* rigidbody() const override { return body_.get(); }
-    void forEachShape(const ShapeVisit& visit) const override;
+    int shapeCount() const override { return 1; }
+    WorldShape shapeAt(int) const override { return {slot_.collider(), &slot_.shape(), ghost_.getWorldTransform()}; }
 
 private:
     btCollisionWorld& world_;

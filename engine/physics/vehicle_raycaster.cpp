@@ -12,8 +12,10 @@ namespace {
 
 // Collects the solid objects whose bounds the ray passes; Bullet's own test is skipped.
 struct Candidates : btCollisionWorld::ClosestRayResultCallback {
-    Candidates(const btVector3& from, const btVector3& to, const btCollisionObject& self)
-        : ClosestRayResultCallback(from, to), self(self) {
+    Candidates(const btVector3& from, const btVector3& to, const btCollisionObject& self,
+               std::vector<const btCollisionObject*>& found)
+        : ClosestRayResultCallback(from, to), self(self), found(found) {
+        found.clear();
         m_collisionFilterGroup = collision_groups::kDynamic;
         m_collisionFilterMask = collision_groups::kDynamic | collision_groups::kStatic | collision_groups::kKinematic;
     }
@@ -24,7 +26,7 @@ struct Candidates : btCollisionWorld::ClosestRayResultCallback {
         return false;
     }
     const btCollisionObject& self;
-    mutable std::vector<const btCollisionObject*> found;
+    std::vector<const btCollisionObject*>& found;
 };
 
 struct Hit {
@@ -76,19 +78,22 @@ void raySphere(const btSphereShape& sphere, const btTransform& pose, const btVec
 }  // namespace
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-    Candidates candidates(from, to, self_);
+    Candidates candidates(from, to, self_, candidates_);
     world_.rayTest(from, to, candidates);
     Hit best;
     const btCollisionObject* hitObject = nullptr;
-    for (const btCollisionObject* object : candidates.found) {
+    for (const btCollisionObject* object : candidates_) {
         PhysicsObject* owner = PhysicsObject::of(object);
         if (!owner) continue;
         btScalar before = best.fraction;
-        owner->forEachShape([&](Collider&, const btConvexShape& shape, const btTransform& pose) {
-            if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) rayBox(static_cast<const btBoxShape&>(shape), pose, from, to, best);
-            else if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
-                raySphere(static_cast<const btSphereShape&>(shape), pose, from, to, best);
-        });
+        for (int i = 0; i < owner->shapeCount(); ++i) {
+            WorldShape s = owner->shapeAt(i);
+            if (!s.collider) continue;
+            if (s.shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+                rayBox(static_cast<const btBoxShape&>(*s.shape), s.pose, from, to, best);
+            else if (s.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+                raySphere(static_cast<const btSphereShape&>(*s.shape), s.pose, from, to, best);
+        }
         if (best.fraction < before) hitObject = object;
     }
     if (!hitObject) return nullptr;

@@ -3,6 +3,8 @@
 // loses centimetres on large ground boxes). Trigger volumes and the vehicle's own body
 // are looked through.
 #pragma once
+#include <vector>
+
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
@@ -15,6 +17,7 @@ public:
 private:
     btCollisionWorld& world_;
     const btCollisionObject& self_;
+    std::vector<const btCollisionObject*> candidates_;   // one ray's, kept for its storage
 };
 
 }  // namespace engine

@@ -39,7 +39,10 @@ MobileInputs* VehicleSystem::mobileInputs(Engine& engine) {
 }
 
 void VehicleSystem::step(float dt) {
-    for (CarController* c : controllers()) c->fixedStep(dt);
+    stepping_.clear();
+    for (const auto& c : controllers_)
+        if (CarController* controller = c.get()) stepping_.push_back(controller);
+    for (CarController* c : stepping_) c->fixedStep(dt);
 }
 
 }  // namespace engine

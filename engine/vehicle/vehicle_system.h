@@ -24,6 +24,7 @@ private:
     void step(float dt);
 
     std::vector<Ref<CarController>> controllers_;
+    std::vector<CarController*> stepping_;   // a step's copy (controllers may enlist or leave); kept for its storage
     Ref<MobileInputs> mobile_;
     std::uint64_t mobileFor_ = ~0ull;
 };

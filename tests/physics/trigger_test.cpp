@@ -108,5 +108,71 @@ TEST_F(PhysicsTest, ATriggerOnABodyMeetsAFixedZone) {
     EXPECT_EQ(lines, expected) << "and the nose never meets its own body";
 }
 
+// Where a body's box stands against a zone's box decides, with the boxes' true sizes: a
+// face that only touches is not inside, a corner a centimetre in is.
+TEST_F(PhysicsTest, BoxesOverlapAsTheBoxesTheyAre) {
+    struct Case {
+        glm::vec3 at;   // of the unit box, against the zone of 2 x 2 x 2 at the origin
+        bool inside;
+        const char* where;
+    };
+    const Case cases[] = {
+        {{1.49f, 0, 0}, true, "a face 1 cm in"},
+        {{1.51f, 0, 0}, false, "a face 1 cm out"},
+        {{1.5f, 0, 0}, false, "faces touching"},
+        {{1.49f, 1.49f, 1.49f}, true, "a corner 1 cm in on every axis"},
+        {{1.51f, 1.49f, 1.49f}, false, "beside the corner"},
+    };
+    Object& zone = object("Zone", {0, 0, 0}, "Zone");
+    box(zone, {2, 2, 2}, true);
+    listen(zone);
+    for (const Case& c : cases) {
+        Object& crate = object("Crate", c.at, "Crate");
+        box(crate, {1, 1, 1});
+        crate.addComponent<Rigidbody>().useGravity = false;
+        seconds(0.1f);
+        EXPECT_EQ(!lines.empty(), c.inside) << c.where;
+        crate.destroy();
+        seconds(0.1f);
+        lines.clear();
+    }
+}
+
+// A body at rest falls asleep; a zone switched on around it still finds it.
+TEST_F(PhysicsTest, AZoneSwitchedOnAroundASleepingBodyFindsIt) {
+    ground();
+    Object& crate = object("Crate", {0, 0.5f, 0}, "Crate");
+    box(crate, {1, 1, 1});
+    crate.addComponent<Rigidbody>();
+    Object& zone = object("Zone", {0, 1, 0}, "Zone");
+    box(zone, {3, 2, 3}, true).setEnabled(false);
+    listen(zone);
+    seconds(5);   // long past the time a still body takes to sleep
+    zone.getComponent<BoxCollider>()->setEnabled(true);
+    seconds(0.1f);
+    EXPECT_EQ(lines, std::vector<std::string>{"Zone enter Crate"});
+}
+
+// Scenery that has stood still for long is still followed when code moves it or changes
+// its shape.
+TEST_F(PhysicsTest, SceneryMovedOrReshapedByCodeIsFollowed) {
+    Object& car = object("Car", {0, 0, 0}, "Car");
+    box(car, {1, 1, 1});
+    car.addComponent<Rigidbody>().useGravity = false;
+    Object& nose = object("Front", {0, 0, 1}, "Car Front Collider", &car);
+    box(nose, {0.5f, 0.5f, 0.2f}, true);
+    listen(nose);
+    Object& post = object("Post", {10, 0, 1}, "Post");
+    auto& postBox = box(post, {0.3f, 3, 0.3f});
+    seconds(2);
+    EXPECT_TRUE(lines.empty());
+    post.transform().setPosition({0, 0, 1});
+    seconds(0.1f);
+    EXPECT_EQ(lines, std::vector<std::string>{"Front enter Post"});
+    postBox.center = {5, 0, 0};   // its shape's fields, not its transform
+    seconds(0.1f);
+    EXPECT_EQ(lines.back(), "Front exit Post");
+}
+
 }  // namespace
 }  // namespace physics_test
