@@ -1,7 +1,8 @@
 // bench_frame: whole frames of the level scene with the autopilot driving the heaviest
 // level (the one with the most objects): logic, physics and, in the rendered case, an
-// offscreen 1280x720 render. Ten seconds of frames per run; median and 99th percentile.
-// Also the level scene's load and a cold start to the first rendered frame.
+// offscreen 1280x720 render. Ten seconds of frames per run; median and 99th percentile,
+// and the heap allocations per frame. Also the level at rest (no allocation expected), the
+// level scene's load and a cold start to the first rendered frame.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/render/offscreen_view.h"
 #include "game/autopilot/autopilot.h"
 #include "game/play/game_manager.h"
+#include "heap_count.h"
 
 namespace {
 
@@ -66,14 +68,16 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
-void report(benchmark::State& state, const std::vector<double>& ms) {
+void report(benchmark::State& state, const std::vector<double>& ms, std::uint64_t allocations) {
     state.counters["median_ms"] = percentile(ms, 0.5);
     state.counters["p99_ms"] = percentile(ms, 0.99);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
     state.counters["level"] = heaviestLevel();
 }
 
 void runFrames(benchmark::State& state, bool rendered) {
     std::vector<double> ms;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = launchLevel(heaviestLevel());
@@ -89,21 +93,40 @@ void runFrames(benchmark::State& state, bool rendered) {
         }
         engine->scene().createObject("Autopilot").addComponent<game::Autopilot>();
         state.ResumeTiming();
+        ms.reserve(ms.size() + kFrames);
         for (int i = 0; i < kFrames; ++i) {
             auto begin = Clock::now();
+            std::uint64_t before = bench::heapAllocations();
             engine->frame();
             if (view) {
                 view->render(*engine);
                 view->finish();
             }
+            allocations += bench::heapAllocations() - before;
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         }
     }
-    report(state, ms);
+    report(state, ms, allocations);
 }
 
 void BM_FrameHeadless(benchmark::State& state) { runFrames(state, false); }
 void BM_FrameRendered(benchmark::State& state) { runFrames(state, true); }
+
+// The heaviest level after its intro with nobody driving, for ten seconds (before its time
+// runs out): a steady frame allocates nothing.
+void BM_FrameAtRest(benchmark::State& state) {
+    auto engine = launchLevel(heaviestLevel());
+    if (!engine) return state.SkipWithError("the level scene did not load");
+    engine->runFrames(25 * 60);
+    std::uint64_t frames = 0, allocations = 0;
+    for (auto _ : state) {
+        std::uint64_t before = bench::heapAllocations();
+        engine->frame();
+        allocations += bench::heapAllocations() - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
 
 // Opening the level scene (every level and vehicle built, the chosen ones woken).
 void BM_LevelSceneLoad(benchmark::State& state) {
@@ -129,6 +152,7 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 
 BENCHMARK(BM_FrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRendered)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAtRest)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
