@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 #include "app/bootstrap.h"
+#include "engine/core/temp_folder.h"
 #include "game/autopilot/autopilot.h"
 #include "game/autopilot/solution_path.h"
 #include "game/play/game_manager.h"
@@ -68,21 +68,18 @@ int levelCount(const engine::Launch& launch) {
     return gm ? static_cast<int>(gm->Levels.size()) : 0;
 }
 
-namespace {
-
-// Autopilot pay and unlocks go to a throwaway save folder unless one was named.
-engine::Launch withSaveDir(const CommandLine& c, engine::Launch launch, std::filesystem::path& scratch) {
-    if (c.saveDir) return launch;
-    scratch = std::filesystem::temp_directory_path() / ("curbside-autopilot-" + std::to_string(::getpid()));
-    launch.saveDir = scratch;
-    return launch;
-}
-
-}  // namespace
-
 int runAutopilot(const CommandLine& c, const engine::Launch& given) {
-    std::filesystem::path scratch;
-    engine::Launch launch = withSaveDir(c, given, scratch);
+    // Autopilot pay and unlocks go to a throwaway save folder unless one was named.
+    std::optional<engine::TempFolder> scratch;
+    engine::Launch launch = given;
+    if (!c.saveDir) {
+        scratch.emplace("curbside-autopilot");
+        if (scratch->path().empty()) {
+            std::cerr << "curbside: cannot make a temporary save folder\n";
+            return 1;
+        }
+        launch.saveDir = scratch->path();
+    }
     bool all = c.level && *c.level == "all";
     int first = all ? 1 : (c.level ? std::stoi(*c.level) : 0);
     int last = all ? levelCount(launch) : first;
@@ -98,8 +95,6 @@ int runAutopilot(const CommandLine& c, const engine::Launch& given) {
     }
     int total = all ? last : 1;
     std::cout << "completed " << completed << "/" << total << std::endl;
-    std::error_code ignored;
-    if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
     return total > 0 && completed == total ? 0 : 1;
 }
 

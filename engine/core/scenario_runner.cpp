@@ -14,6 +14,7 @@
 #include "engine/core/scene_loader.h"
 #include "engine/core/sqlite_prefs.h"
 #include "engine/core/step_values.h"
+#include "engine/core/temp_folder.h"
 
 namespace engine {
 
@@ -30,23 +31,6 @@ public:
 
 private:
     Engine& engine_;
-};
-
-// A temporary save folder, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "curbside-scenario-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
 };
 
 std::string kindOf(const Json& step, bool expectation) {
@@ -244,7 +228,7 @@ bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {
     Json doc = readJsonFile(file, error);
     if (!error.empty()) return fail(error.substr(error.starts_with(file.string() + ": ") ? file.string().size() + 2 : 0));
     if (!doc.is_object() || !doc.contains("steps")) return fail("a scenario is an object with \"steps\"");
-    TempDir save;
+    TempFolder save("curbside-scenario");
     if (save.path().empty()) return fail("cannot make a temporary save folder");
 
     Launch launch;

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,43 +61,62 @@ fs::path resolveDataDir(const std::optional<std::string>& fromCommandLine, const
     return CURBSIDE_INSTALLED_ASSETS;
 }
 
-bool writeFileAtomically(const fs::path& target, std::string_view bytes, std::string& error) {
-    fs::path temp = target;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + temp.string() + ": " + std::strerror(errno);
-        return false;
+namespace {
+
+// A new file beside `target` that nobody else can have prepared: a random name, created
+// only if nothing (not even a dangling link) is there, never through a link. -1 with
+// `error` set when none could be made.
+int createTemporary(const fs::path& target, fs::path& temp, std::string& error) {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(entropy()));
+        temp = target.parent_path() / ("." + target.filename().string() + suffix + ".tmp");
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) error = "cannot create " + temp.string() + ": " + std::strerror(errno);
+            return fd;
+        }
     }
+    error = "cannot create a temporary file beside " + target.string();
+    return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
     const char* at = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
         ssize_t n = ::write(fd, at, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = "cannot write " + temp.string() + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
+        if (n <= 0) return false;
         at += n;
         left -= static_cast<std::size_t>(n);
     }
-    bool synced = ::fsync(fd) == 0;
-    int syncErrno = errno;
+    return true;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const fs::path& target, std::string_view bytes, std::string& error) {
+    fs::path temp;
+    int fd = createTemporary(target, temp, error);
+    if (fd < 0) return false;
+    const char* failed = !writeAll(fd, bytes) ? "write" : ::fsync(fd) != 0 ? "sync" : nullptr;
+    int failure = errno;
     ::close(fd);
-    if (!synced) {
-        error = "cannot sync " + temp.string() + ": " + std::strerror(syncErrno);
-        ::unlink(temp.c_str());
-        return false;
+    // rename replaces whatever is at the target, a link included, and never writes through it.
+    if (!failed && ::rename(temp.c_str(), target.c_str()) != 0) {
+        failed = "replace";
+        failure = errno;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        error = "cannot replace " + target.string() + ": " + std::strerror(errno);
+    if (failed) {
+        error = std::string("cannot ") + failed + " " + (std::string_view(failed) == "replace" ? target : temp).string() + ": " +
+                std::strerror(failure);
         ::unlink(temp.c_str());
         return false;
     }
     // The rename itself must reach the disk too.
-    int dirFd = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    int dirFd = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

@@ -16,9 +16,10 @@ bool ensureDir(const std::filesystem::path& dir, std::string& error);
 std::filesystem::path resolveDataDir(const std::optional<std::string>& fromCommandLine,
                                      const std::filesystem::path& executable);
 
-// Writes `bytes` to `target` atomically: a temporary file in the same folder, flushed and
-// fsynced, then renamed over the target (and the folder synced). False with `error` set
-// when any step failed; the previous file is then untouched.
+// Writes `bytes` to `target` atomically: a new temporary file of a random name in the same
+// folder (created exclusively, never through a link), flushed and fsynced, then renamed over
+// the target (and the folder synced). A link at the target is replaced, not followed. False
+// with `error` set when any step failed; the previous file is then untouched.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
 
 }  // namespace engine

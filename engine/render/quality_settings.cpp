@@ -28,9 +28,10 @@ std::string readLevel(const Json& j, QualityLevel& out) {
         if (j.contains(number) && !j[number].is_number()) return out.name + "." + number + ": a number";
     if (j.contains("antiAliasing") && !j["antiAliasing"].is_number_integer()) return out.name + ".antiAliasing: a whole number";
     out.shadows = j.value("shadows", true);
-    out.particles = std::clamp(j.value("particles", 1.0f), 0.0f, 1.0f);
-    out.resolutionScale = std::clamp(j.value("resolutionScale", 1.0f), 0.25f, 1.0f);
-    out.antiAliasing = std::clamp(j.value("antiAliasing", 0), 0, 16);
+    // Clamped before they are narrowed: a huge number is the largest value, not undefined.
+    out.particles = static_cast<float>(std::clamp(j.value("particles", 1.0), 0.0, 1.0));
+    out.resolutionScale = static_cast<float>(std::clamp(j.value("resolutionScale", 1.0), 0.25, 1.0));
+    out.antiAliasing = static_cast<int>(std::clamp<std::int64_t>(j.value("antiAliasing", std::int64_t{0}), 0, 16));
     return {};
 }
 
@@ -43,9 +44,9 @@ std::string readList(const Json& doc, std::vector<QualityLevel>& levels, int& in
         levels.push_back(level);
     }
     const Json& d = doc.contains("default") ? doc["default"] : Json(0);
-    if (!d.is_number_integer() || d.get<int>() < 0 || d.get<int>() >= static_cast<int>(levels.size()))
+    if (!d.is_number_integer() || d.get<std::int64_t>() < 0 || d.get<std::int64_t>() >= static_cast<std::int64_t>(levels.size()))
         return "\"default\": the index of one of the levels";
-    initial = d.get<int>();
+    initial = static_cast<int>(d.get<std::int64_t>());
     return {};
 }
 

@@ -1,6 +1,9 @@
 // Helpers for the garage tests: a fresh save folder per test, an engine that saves there,
 // the fixture garage scene, and a hand-made vehicles-file payload builder.
 #pragma once
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +48,28 @@ inline void registerGarageScene() {
     game::registerMenusTypes();
     game::registerGarageTypes();
 }
+
+// While it lives, no file of this process can grow: writes fail as on a full disk.
+class NoFileWrites {
+public:
+    NoFileWrites() {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileWrites() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    NoFileWrites(const NoFileWrites&) = delete;
+    NoFileWrites& operator=(const NoFileWrites&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
 
 // One engine per "launch"; launch() again for a restart with the same save folder.
 class GarageTest : public ::testing::Test {

@@ -221,7 +221,7 @@ TEST_F(SaveLoadTest, AFileThatCannotBeReadIsTreatedAsDamaged) {
 TEST_F(SaveLoadTest, AFailedSaveLeavesThePreviousFileAndSaysSo) {
     openGarage();
     std::string before = readAll(file());
-    std::filesystem::create_directories(dir / "vehiclesInfo.dat.tmp");   // the temporary file cannot be made
+    testing_support::NoFileWrites full;   // as on a full disk
     car(2).UnlockVehicle();
     EXPECT_EQ(readAll(file()), before);
     EXPECT_EQ(engine().log().count("Data Saved"), 1u);

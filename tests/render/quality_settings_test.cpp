@@ -43,13 +43,14 @@ TEST(QualitySettings, ADamagedFileGivesTheBuiltInListAndOneLine) {
         const char* problem;
     };
     const Case cases[] = {
-        {"{", "parse error"},
+        {"{", "not valid JSON at line 1, column 1"},
         {R"({"levels": []})", "\"levels\": a list of quality levels"},
         {R"({"levels": [{"shadows": true}]})", "each level needs a \"name\""},
         {R"({"levels": [{"name": "A", "shadows": 1}]})", "A.shadows: true or false"},
         {R"({"levels": [{"name": "A", "particles": "many"}]})", "A.particles: a number"},
         {R"({"levels": [{"name": "A", "antiAliasing": 2.5}]})", "A.antiAliasing: a whole number"},
         {R"({"levels": [{"name": "A"}], "default": 1})", "\"default\": the index of one of the levels"},
+        {R"({"levels": [{"name": "A"}], "default": 4294967296})", "\"default\": the index of one of the levels"},
     };
     for (auto [text, problem] : cases) {
         std::ofstream(dir / QualitySettings::kFile) << text;
