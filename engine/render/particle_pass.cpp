@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -35,7 +36,8 @@ ParticlePass::~ParticlePass() {
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void ParticlePass::draw(Engine& engine, const FrameView& view) {
+void ParticlePass::draw(Engine& engine, const FrameView& view, float share) {
+    drawn_ = 0;
     const auto& systems = engine.global<LiveList<ParticleSystem>>().items();
     if (systems.empty()) return;
     program_.use();
@@ -46,14 +48,14 @@ void ParticlePass::draw(Engine& engine, const FrameView& view) {
     glDepthMask(GL_FALSE);
     if (!gles_) glEnable(GL_PROGRAM_POINT_SIZE);
     glBindVertexArray(vertexArray_);
-    for (const ParticleSystem* system : systems) drawSystem(*system, view);
+    for (const ParticleSystem* system : systems) drawSystem(*system, view, share);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void ParticlePass::drawSystem(const ParticleSystem& system, const FrameView& view) {
+void ParticlePass::drawSystem(const ParticleSystem& system, const FrameView& view, float share) {
     bool rain = system.kind == ParticleKind::Rain;
-    int count = std::clamp(system.count, 0, kMaxParticles);
+    int count = std::clamp(static_cast<int>(std::lround(system.count * std::clamp(share, 0.0f, 1.0f))), 0, kMaxParticles);
     glm::vec3 centre = system.transform().position();
     glm::vec3 streak(0, system.fallSpeed() * kStreakSeconds, 0);
     points_.clear();
@@ -62,6 +64,7 @@ void ParticlePass::drawSystem(const ParticleSystem& system, const FrameView& vie
         points_.push_back(p);
         if (rain) points_.push_back(p + streak);
     }
+    drawn_ += static_cast<std::size_t>(count);
     if (points_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points_.size() * sizeof(glm::vec3)), points_.data(),

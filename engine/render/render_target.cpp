@@ -4,16 +4,21 @@
 
 namespace engine {
 
-RenderTarget::RenderTarget(glm::ivec2 size) : size_(glm::max(size, glm::ivec2(1))) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples)
+    : size_(glm::max(size, glm::ivec2(1))), samples_(samples > 1 ? samples : 0) {
+    auto storage = [this](GLenum format) {
+        if (samples_) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, size_.x, size_.y);
+        else glRenderbufferStorage(GL_RENDERBUFFER, format, size_.x, size_.y);
+    };
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glGenRenderbuffers(1, &color_);
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size_.x, size_.y);
+    storage(GL_RGBA8);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size_.x, size_.y);
+    storage(GL_DEPTH24_STENCIL8);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
 }
 
@@ -29,6 +34,14 @@ bool RenderTarget::complete() const {
 }
 
 void RenderTarget::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+
+void RenderTarget::copyTo(unsigned framebuffer, glm::ivec2 size) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    GLenum filter = size == size_ ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, filter);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
 
 Pixels RenderTarget::read() const {
     Pixels p{size_, std::vector<std::uint8_t>(static_cast<std::size_t>(size_.x * size_.y * 4))};

@@ -65,27 +65,42 @@ const UiLayout& Renderer::uiLayout(Engine& engine) {
     return ownLayout_;
 }
 
-void Renderer::draw(Engine& engine) {
-    FrameView view = frameView(engine);
-    Camera* camera = Camera::active(engine);
-    glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0, 0, 0, 1);
-    glViewport(0, 0, view.viewport.x, view.viewport.y);
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
+namespace {
+void clearTo(glm::vec4 colour, glm::ivec2 size) {
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
     glClearStencil(0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
+}
+}  // namespace
+
+void Renderer::draw(Engine& engine) {
+    FrameView view = frameView(engine);
+    const glm::ivec2 screen = view.viewport;
+    Camera* camera = Camera::active(engine);
+    glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0, 0, 0, 1);
     stats_ = {};
+    if (!camera) clearTo(clear, screen);
     if (camera) {
-        scene_->prepare(engine);
+        const QualityLevel& quality = QualitySettings::of(engine).current();
+        // The 3D view's framebuffer: the frame's own, or the quality level's; the latter is
+        // copied over the whole frame, so the frame's own needs no clearing then.
+        view.viewport = sceneTarget_.begin(quality, screen);
+        clearTo(clear, view.viewport);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        scene_->prepare(engine, quality.shadows);
         scene_->drawOpaque(view);
         if (Skybox* sky = Skybox::main(engine)) sky_->draw(sky->material, view);
         scene_->drawOverlays(view);
-        particles_->draw(engine, view);
+        particles_->draw(engine, view, quality.particles);
         stats_.sceneDrawCalls = scene_->lastDrawCalls();
+        stats_.particles = particles_->lastCount();
+        sceneTarget_.end();
+        glViewport(0, 0, screen.x, screen.y);
     }
-    ui_->draw(engine, uiLayout(engine), view.viewport);
+    ui_->draw(engine, uiLayout(engine), screen);
     stats_.uiDrawCalls = ui_->lastDrawCalls();
     glBindVertexArray(0);
 }

@@ -1,7 +1,9 @@
 // Renderer: draws one frame of an engine into the bound framebuffer, at the engine's
 // screen size: the active camera's view (cleared to its clear colour), opaque objects,
 // the sky, shadows, sprites and see-through objects, weather, then the UI on top. With no
-// live camera only the UI is drawn, over the clear colour. Needs a current GL context.
+// live camera only the UI is drawn, over the clear colour. The engine's quality level
+// decides shadows, the share of particles, and the size and samples the 3D view is drawn
+// at (see SceneTarget). Needs a current GL context.
 #pragma once
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/render/font_face.h"
 #include "engine/render/frame_view.h"
 #include "engine/render/particle_pass.h"
+#include "engine/render/scene_target.h"
 #include "engine/render/scene_pass.h"
 #include "engine/render/sky_pass.h"
 #include "engine/render/texture_cache.h"
@@ -22,6 +25,7 @@ class Engine;
 struct RenderStats {
     std::size_t sceneDrawCalls = 0;
     std::size_t uiDrawCalls = 0;
+    std::size_t particles = 0;   // drawn, over every particle system
 };
 
 class Renderer {
@@ -44,6 +48,7 @@ private:
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<ParticlePass> particles_;
     std::unique_ptr<UiPass> ui_;
+    SceneTarget sceneTarget_;   // the 3D view at the quality level's size and samples
     UiLayout ownLayout_;   // when the engine has no UI system
     RenderStats stats_;
 };

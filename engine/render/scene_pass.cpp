@@ -44,7 +44,7 @@ const GpuMesh* ScenePass::mesh(Engine& engine, const std::string& name) {
     return slot.get();
 }
 
-void ScenePass::collect(Engine& engine) {
+void ScenePass::collect(Engine& engine, bool shadows) {
     items_.clear();
     for (MeshRenderer* r : engine.global<LiveList<MeshRenderer>>().items()) {
         const GpuMesh* m = mesh(engine, r->mesh);
@@ -53,7 +53,7 @@ void ScenePass::collect(Engine& engine) {
         Stage stage = mat.color.a < 0.999f ? Stage::Transparent : Stage::Opaque;
         MeshInstance instance{r->transform().localToWorld(), mat.color};
         items_.push_back({{stage, m, textures_.get(mat.texture).id, !mat.unlit(), mat.tiling.x, mat.tiling.y}, instance});
-        if (r->castShadows) items_.push_back({{Stage::Shadow, m, 0, false, 1, 1}, instance});
+        if (shadows && r->castShadows) items_.push_back({{Stage::Shadow, m, 0, false, 1, 1}, instance});
     }
     const GpuMesh* quad = mesh(engine, "quad");
     for (SpriteRenderer* s : engine.global<LiveList<SpriteRenderer>>().items())
@@ -103,11 +103,11 @@ void ScenePass::setStage(Stage stage) {
     }
 }
 
-void ScenePass::prepare(Engine& engine) {
+void ScenePass::prepare(Engine& engine, bool shadows) {
     drawCalls_ = 0;
     std::fill(std::begin(framed_), std::end(framed_), false);
     current_ = -1;
-    collect(engine);
+    collect(engine, shadows);
     if (!items_.empty()) upload();
 }
 

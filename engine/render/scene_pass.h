@@ -28,7 +28,7 @@ public:
 
     // collects and uploads this frame's instances; then the two halves draw them, so the
     // sky can go between them (after the opaque objects, before anything see-through).
-    void prepare(Engine& engine);
+    void prepare(Engine& engine, bool shadows = true);   // shadows: draw the flattened shadows
     void drawOpaque(const FrameView& view);
     void drawOverlays(const FrameView& view);   // shadows, sprites, see-through meshes
     std::size_t lastDrawCalls() const { return drawCalls_; }
@@ -48,7 +48,7 @@ private:
         MeshInstance instance;
     };
 
-    void collect(Engine& engine);
+    void collect(Engine& engine, bool shadows);
     const GpuMesh* mesh(Engine& engine, const std::string& name);
     void setStage(Stage stage);
     void upload();
