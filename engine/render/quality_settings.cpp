@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/engine.h"
-#include "engine/core/scene_loader.h"
+#include "engine/core/json_reader.h"
 
 namespace engine {
 
