@@ -1,10 +1,12 @@
 // bench_render: frame time of a level-sized scene (300 objects) with a full HUD at
 // 1280x720, drawn offscreen on whatever GL the machine has (Mesa's software renderer on
-// CI). Run with SDL_VIDEODRIVER=offscreen; the median of the repetitions is the figure.
+// CI), at the engine's own quality level and at the two the settings switch between. Run
+// with SDL_VIDEODRIVER=offscreen; the median of the repetitions is the figure.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -13,6 +15,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen_view.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_module.h"
 #include "engine/render/skybox.h"
 #include "engine/ui/canvas.h"
@@ -83,7 +86,8 @@ void buildHud(Engine& engine) {
     }
 }
 
-void BM_RenderLevelWithHud(benchmark::State& state) {
+// One rendered frame, at the engine's own quality level or the one given.
+void renderLevel(benchmark::State& state, std::optional<int> quality) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     registerUiTypes();
     registerRenderTypes();
@@ -93,6 +97,7 @@ void BM_RenderLevelWithHud(benchmark::State& state) {
     installRender(engine);
     buildLevel(engine);
     buildHud(engine);
+    if (quality) QualitySettings::of(engine).setLevel(*quality);
     std::string error;
     auto view = OffscreenView::open(engine, kScreen, error);
     if (!view) {
@@ -109,7 +114,14 @@ void BM_RenderLevelWithHud(benchmark::State& state) {
     state.counters["sceneDrawCalls"] = static_cast<double>(view->renderer().stats().sceneDrawCalls);
     state.counters["uiDrawCalls"] = static_cast<double>(view->renderer().stats().uiDrawCalls);
 }
+void BM_RenderLevelWithHud(benchmark::State& state) { renderLevel(state, std::nullopt); }
 BENCHMARK(BM_RenderLevelWithHud)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The settings' two levels: 2 (shadows, every particle, 4x multisampling), 3 (no shadows,
+// a third of the particles, the 3D view at three quarters of the screen's size).
+void BM_RenderLevelAtQuality(benchmark::State& state) { renderLevel(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_RenderLevelAtQuality)->ArgName("level")->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace
 
