@@ -52,8 +52,10 @@ LevelRun driveLevel(const engine::Launch& launch, int level, std::optional<int> 
     run.started = true;
     run.level = gm->levelNo;
     run.vehicles = static_cast<int>(gm->Vehicles.size());
-    if (auto* path = lm->object().getComponentInChildren<game::SolutionPath>()) run.largestVehicle = path->largestVehicle;
-    if (run.largestVehicle <= 0 || run.largestVehicle > run.vehicles) run.largestVehicle = run.vehicles;
+    run.vehicle = gm->vehicleNo;
+    run.timeLimit = lm->levelTotalTime;
+    if (auto* path = lm->object().getComponentInChildren<game::SolutionPath>()) run.fits = path->meantFor(run.vehicle);
+    if (!run.fits) return run;
     attachAutopilot(*engine);
     int limit = static_cast<int>((lm->levelTotalTime + kGraceSeconds) * launch.fps);
     for (int i = 0; i < limit && lm->levelStatus == game::LevelManager::LevelStatus::Playing; ++i) engine->frame();
@@ -83,17 +85,18 @@ int runAutopilot(const CommandLine& c, const engine::Launch& given) {
     bool all = c.level && *c.level == "all";
     int first = all ? 1 : (c.level ? std::stoi(*c.level) : 0);
     int last = all ? levelCount(launch) : first;
-    int completed = 0;
+    int completed = 0, total = 0;
     for (int n = first; n <= last; ++n) {
         LevelRun run = driveLevel(launch, n, c.vehicle);
         bool done = run.status == game::LevelManager::LevelStatus::Complete;
         completed += done ? 1 : 0;
+        total += run.fits ? 1 : 0;
         char line[160];
         if (!run.started) std::snprintf(line, sizeof line, "level %d: did not start", n);
+        else if (!run.fits) std::snprintf(line, sizeof line, "level %d: not meant for vehicle %d, skipped", run.level, run.vehicle);
         else std::snprintf(line, sizeof line, "level %d: %s in %.1f s", run.level, statusName(run.status), run.seconds);
         std::cout << line << std::endl;
     }
-    int total = all ? last : 1;
     std::cout << "completed " << completed << "/" << total << std::endl;
     return total > 0 && completed == total ? 0 : 1;
 }

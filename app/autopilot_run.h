@@ -1,6 +1,7 @@
 // The autopilot runs: one level, or every level in turn, driven by its solution path.
 // Prints `level N: Complete in S s` (or the outcome reached) per level, then
-// `completed K/N`; 0 only when every level was completed.
+// `completed K/N`; 0 only when every level was completed. A level not meant for the chosen
+// vehicle (its path says which are) is skipped with a line saying so and not counted.
 #pragma once
 #include <optional>
 
@@ -12,10 +13,12 @@ namespace curbside {
 
 struct LevelRun {
     game::LevelManager::LevelStatus status = game::LevelManager::LevelStatus::Playing;
-    float seconds = 0;
+    float seconds = 0;        // of level time, from the start
+    float timeLimit = 0;      // the level's
     int level = 0;            // the level the scene played
     int vehicles = 0;         // how many vehicles the scene has
-    int largestVehicle = 0;   // the highest vehicle number the level fits (its path says)
+    int vehicle = 0;          // the vehicle the scene placed
+    bool fits = true;         // the level is meant for that vehicle (else it was not driven)
     bool started = false;
 };
 

@@ -74,7 +74,32 @@ def countdown_tick():
     return tone(1000, 0.06, 0.5, attack=0.002, release=0.04) + silence(0.01)
 
 
+def boost():
+    """A rising whoosh that loops: noise swept by a whole-hertz tone, one second long."""
+    rng = random.Random(11)
+    out = []
+    for i in range(RATE):
+        t = i / RATE
+        swell = 0.6 + 0.4 * math.sin(2 * math.pi * 2 * t)
+        out.append(0.25 * swell * (rng.random() * 2 - 1) * (0.5 + 0.5 * math.sin(2 * math.pi * 440 * t)))
+    return out
+
+
+def crash():
+    """A short thud with a rattle: a low decaying tone and noise."""
+    rng = random.Random(5)
+    n = int(0.35 * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        decay = math.exp(-t * 14)
+        out.append(decay * (0.6 * math.sin(2 * math.pi * 70 * t) + 0.5 * (rng.random() * 2 - 1) * math.exp(-t * 25)))
+    return out
+
+
 SOUNDS = {
+    "boost": boost,
+    "crash": crash,
     "engine_hum": engine_hum,
     "coin": coin,
     "success": success,

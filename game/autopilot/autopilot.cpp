@@ -24,6 +24,14 @@ float wheelbaseOf(const engine::CarController& car) {
     }
     return front - rear > 0.5f ? front - rear : 2.7f;
 }
+
+// Where the car's end collider with that tag is (the bay's zones look for it); its centre
+// when it has none.
+glm::vec3 endOf(const engine::CarController& car, const char* tag, glm::vec3 fallback) {
+    for (const auto& child : car.object().children())
+        if (child->compareTag(tag)) return child->transform().position();
+    return fallback;
+}
 }  // namespace
 
 GameManager* Autopilot::manager() {
@@ -79,8 +87,16 @@ void Autopilot::update() {
     }
     // Carried by a platform (its controller off): stand still, as a player would.
     float speed = car->enabled() ? car->forwardSpeed() * 3.6f : 0.0f;
-    CarState state{car->transform().position(), car->transform().forward(), speed, car->direction,
-                   car->maxSteerAngle, wheelbase_, engine().time().deltaTime};
+    CarState state;
+    state.position = car->transform().position();
+    state.nose = endOf(*car, "Car Front Collider", state.position);
+    state.tail = endOf(*car, "Car Rear Collider", state.position);
+    state.forward = car->transform().forward();
+    state.speed = speed;
+    state.gear = car->direction;
+    state.maxSteerAngle = car->maxSteerAngle;
+    state.wheelbase = wheelbase_;
+    state.dt = engine().time().deltaTime;
     DriveCommand cmd = car->enabled() ? follower_->step(state) : DriveCommand{0, 1, 0, car->direction};
     if (cmd.press) pendingPress_ = *cmd.press;
     pressPending();

@@ -52,11 +52,17 @@ glm::vec2 PathFollower::carrot(const CarState& car, float lookahead) const {
     }
 }
 
+glm::vec3 PathFollower::reference(const CarState& car) const {
+    const PathPoint& goal = points_[next_];
+    if (!goal.byEnd) return car.position;
+    return goal.reverse ? car.tail : car.nose;
+}
+
 float PathFollower::distanceToLegEnd(const CarState& car) const {
     std::size_t i = next_;
     glm::vec2 a = flat(from(i)), b = flat(points_[i].position);
     glm::vec2 dir = unitOr(b - a, flat(car.forward));
-    float d = glm::dot(b - flat(car.position), dir);
+    float d = glm::dot(b - flat(reference(car)), dir);
     for (; !legEnd(i); ++i) d += glm::length(flat(points_[i + 1].position) - flat(points_[i].position));
     return d;
 }
@@ -67,13 +73,13 @@ void PathFollower::advance(const CarState& car) {
     while (!finished() && !stopping_) {
         glm::vec2 a = flat(from(next_)), b = flat(points_[next_].position);
         glm::vec2 dir = unitOr(b - a, flat(car.forward));
-        float beyond = glm::dot(flat(car.position) - b, dir);
+        float beyond = glm::dot(flat(reference(car)) - b, dir);
         if (legEnd(next_)) {
             if (beyond < -kArriveSlack) return;
             stopping_ = true;
             return;
         }
-        if (beyond < 0 && glm::length(flat(car.position) - b) > kPassRadius) return;
+        if (beyond < 0 && glm::length(flat(reference(car)) - b) > kPassRadius) return;
         ++next_;
     }
 }

@@ -17,10 +17,13 @@ struct PathPoint {
     float speed = 15;   // km/h
     float wait = 0;     // seconds to stand here before going on
     std::string press;  // a button to press once standing here (a lift's), by object path
+    bool byEnd = false; // the car's leading end (nose, or tail backing up) stops here, not its centre
 };
 
 struct CarState {
     glm::vec3 position{0};
+    glm::vec3 nose{0};        // the front and rear ends, where the bay looks for them
+    glm::vec3 tail{0};
     glm::vec3 forward{0, 0, 1};
     float speed = 0;          // km/h along the nose, negative backing up
     int gear = 0;             // 0 drive, 1 reverse
@@ -50,6 +53,7 @@ private:
     glm::vec3 from(std::size_t i) const;   // where the segment to point i starts
     glm::vec2 carrot(const CarState& car, float lookahead) const;
     float distanceToLegEnd(const CarState& car) const;
+    glm::vec3 reference(const CarState& car) const;   // the car's point the target is reached by
     void advance(const CarState& car);
     DriveCommand hold(int gear) const;
     float steerTo(const CarState& car, glm::vec2 aim, bool reverse) const;

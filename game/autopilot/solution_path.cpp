@@ -1,5 +1,7 @@
 #include "game/autopilot/solution_path.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "game/autopilot/waypoint.h"
 
@@ -9,12 +11,14 @@ std::vector<PathPoint> SolutionPath::points() const {
     std::vector<PathPoint> out;
     for (const auto& child : object().children())
         if (const auto* w = child->getComponent<Waypoint>())
-            out.push_back({child->transform().position(), w->reverse, w->speed, w->wait, w->press});
+            out.push_back({child->transform().position(), w->reverse, w->speed, w->wait, w->press, w->byEnd});
     return out;
 }
 
-void SolutionPath::reflect(engine::Reflect<SolutionPath>& r) {
-    r.field("largestVehicle", &SolutionPath::largestVehicle);
+bool SolutionPath::meantFor(int vehicle) const {
+    return vehicles.empty() || std::find(vehicles.begin(), vehicles.end(), vehicle) != vehicles.end();
 }
+
+void SolutionPath::reflect(engine::Reflect<SolutionPath>& r) { r.field("vehicles", &SolutionPath::vehicles); }
 
 }  // namespace game

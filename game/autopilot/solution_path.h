@@ -13,9 +13,10 @@ class SolutionPath : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "SolutionPath";
 
-    int largestVehicle = 0;   // the highest vehicle number the level fits; 0: every vehicle
+    std::vector<int> vehicles;   // the vehicle numbers the level is meant for; empty: every vehicle
 
     std::vector<PathPoint> points() const;   // the waypoints in order, world positions
+    bool meantFor(int vehicle) const;
 
     static void reflect(engine::Reflect<SolutionPath>& r);
 };

@@ -16,6 +16,7 @@ public:
     float speed = 15;       // km/h on the way to it
     float wait = 0;         // seconds to stand here (a lift, a turntable) before going on
     std::string press;      // a button pressed once standing here, by object path
+    bool byEnd = false;     // reached when the car's leading end (nose, or tail backing up) is here
 
     static void reflect(engine::Reflect<Waypoint>& r);
 };

@@ -4,10 +4,12 @@
 #include "engine/core/reflect.h"
 #include "game/level_objects/barrier.h"
 #include "game/level_objects/boost.h"
+#include "game/level_objects/boost_pad.h"
 #include "game/level_objects/bus.h"
 #include "game/level_objects/check_point.h"
 #include "game/level_objects/check_point_manager.h"
 #include "game/level_objects/destroy_object.h"
+#include "game/level_objects/fail_cause.h"
 #include "game/level_objects/elivator.h"
 #include "game/level_objects/finish_line.h"
 #include "game/level_objects/forklifter.h"
@@ -32,7 +34,9 @@
 #include "game/level_objects/task_dialogue.h"
 #include "game/level_objects/task_manager.h"
 #include "game/level_objects/vehicle.h"
+#include "game/level_objects/vehicle_lights.h"
 #include "game/level_objects/vertical_lift.h"
+#include "game/level_objects/zone_events.h"
 
 namespace game {
 
@@ -43,14 +47,17 @@ void registerLevelObjectsTypes() {
     r.add<ParkingProgressBar>();
     r.add<ProgressBar>();
     r.add<Vehicle>();
+    r.add<VehicleLights>();
     r.add<Hurdle>();
     r.add<GameOverTriger>();
+    r.add<FailCause>();
     r.add<FinishLine>();
     r.add<CheckPoint>();
     r.add<CheckPointManager>();
     r.add<Barrier>();
     r.add<PowerUps>();
     r.add<Boost>();
+    r.add<BoostPad>();
     r.add<DestroyObject>();
     r.add<HideObject>();
     r.add<VerticalLift>();
@@ -69,6 +76,7 @@ void registerLevelObjectsTypes() {
     r.add<Task>();
     r.add<TaskManager>();
     r.add<TaskDialogue>();
+    r.add<ZoneEvents>();
 }
 
 }  // namespace game

@@ -8,15 +8,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every level-object prefab builds into a scene without a single problem.
+// Every prefab (level objects, vehicles and their models) builds into a scene without a
+// single problem.
 TEST_F(LevelFixture, EveryPrefabLoads) {
     fs::path dir = fs::path(CURBSIDE_SOURCE_DIR) / "assets" / "prefabs";
     int loaded = 0;
-    for (const auto& entry : fs::directory_iterator(dir)) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;
-        Json doc{{"name", "Prefab"}, {"objects", Json::array({{{"prefab", entry.path().filename().string()}}})}};
+        std::string name = fs::relative(entry.path(), dir).string();
+        Json doc{{"name", "Prefab"}, {"objects", Json::array({{{"prefab", name}}})}};
         std::vector<std::string> errors;
-        auto scene = SceneLoader(engine, dir.parent_path()).loadJson(doc, entry.path().filename().string(), dir, errors);
+        auto scene = SceneLoader(engine, dir.parent_path()).loadJson(doc, name, dir, errors);
         EXPECT_TRUE(scene) << entry.path() << ": " << (errors.empty() ? "" : errors.front());
         ++loaded;
     }

@@ -1,14 +1,40 @@
-// Every shipped level is driven to Complete by the autopilot, headless, with the first
-// vehicle and with the largest vehicle the level fits; a failure names the level.
+// Every shipped level is driven to Complete by the autopilot, headless, with each vehicle
+// it is meant for (the table below; vehicle 1 and at least one other everywhere), and none
+// can be won by holding a single pedal. A failure names the level and the vehicle.
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/autopilot_run.h"
 #include "app/bootstrap.h"
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/vehicle/car_controller.h"
+#include "game/autopilot/solution_path.h"
+#include "game/play/camera_handler.h"
+#include "game/play/game_manager.h"
 
 namespace {
+
+using Status = game::LevelManager::LevelStatus;
+
+struct LevelVehicles {
+    int level;
+    std::vector<int> vehicles;   // the ones the level is meant for
+};
+
+// 1 City Hatch, 2 Family Sedan, 3 Pickup, 4 Box Truck, 5 City Bus, 6 Sports Coupe.
+const std::vector<LevelVehicles> kMeantFor = {
+    {1, {1, 2, 3, 6}}, {2, {1, 2, 3, 6}}, {3, {1, 2, 3, 6}}, {4, {1, 2, 3, 6}}, {5, {1, 2, 3, 6}},
+    {6, {1, 2, 3, 4, 5, 6}}, {7, {1, 2, 3, 6}}, {8, {1, 2, 3, 6}}, {9, {1, 2, 3, 6}}, {10, {1, 2, 3, 6}},
+    {11, {1, 2, 3, 6}}, {12, {1, 2, 3, 4, 5, 6}}, {13, {1, 2, 3, 6}}, {14, {1, 2, 3, 6}}, {15, {1, 2, 3, 6}},
+    {16, {1, 2, 3, 6}}, {17, {1, 2, 3, 6}}, {18, {1, 2, 3, 4, 5, 6}}, {19, {1, 2, 3, 6}}, {20, {1, 2, 6}},
+    {21, {1, 2, 3, 6}}, {22, {1, 2, 3, 6}}, {23, {1, 2, 3, 6}}, {24, {1, 2, 3, 6}}, {25, {1, 2, 3, 6}},
+    {26, {1, 2, 3, 4, 5, 6}}, {27, {1, 2, 3, 6}}, {28, {1, 2, 3, 4, 5, 6}}, {29, {1, 2, 6}}, {30, {1, 2, 6}},
+};
 
 class PlayableLevels : public ::testing::Test {
 protected:
@@ -22,6 +48,16 @@ protected:
     ~PlayableLevels() override { std::filesystem::remove_all(launch.saveDir); }
 
     // A fresh save folder per run: nothing one level unlocks or pays changes the next.
+    std::unique_ptr<engine::Engine> open(int level, int vehicle) {
+        std::filesystem::remove_all(launch.saveDir);
+        std::string error;
+        auto e = curbside::launchEngine(launch, error, [&](engine::Engine& en) {
+            en.prefs().setInt("Level", level);
+            en.prefs().setInt("Vehicle", vehicle);
+        });
+        EXPECT_TRUE(e) << error;
+        return e;
+    }
     curbside::LevelRun drive(int level, int vehicle) {
         std::filesystem::remove_all(launch.saveDir);
         return curbside::driveLevel(launch, level, vehicle);
@@ -29,21 +65,66 @@ protected:
     engine::Launch launch;
 };
 
-TEST_F(PlayableLevels, TheSceneHasAtLeastTenLevels) { EXPECT_GE(curbside::levelCount(launch), 10); }
-
-TEST_F(PlayableLevels, EveryLevelCompletesWithTheFirstAndTheLargestVehicle) {
+TEST_F(PlayableLevels, TheTableCoversEveryLevelAndAgreesWithItsPath) {
     int levels = curbside::levelCount(launch);
-    ASSERT_GT(levels, 0);
-    for (int n = 1; n <= levels; ++n) {
-        curbside::LevelRun first = drive(n, 1);
-        ASSERT_TRUE(first.started) << "level " << n;
-        EXPECT_EQ(first.level, n);
-        EXPECT_EQ(first.status, game::LevelManager::LevelStatus::Complete) << "level " << n << " with vehicle 1";
-        if (first.largestVehicle <= 1) continue;
-        curbside::LevelRun largest = drive(n, first.largestVehicle);
-        EXPECT_EQ(largest.status, game::LevelManager::LevelStatus::Complete)
-            << "level " << n << " with vehicle " << first.largestVehicle;
+    ASSERT_EQ(static_cast<int>(kMeantFor.size()), levels);
+    for (const auto& [level, vehicles] : kMeantFor) {
+        EXPECT_EQ(vehicles.front(), 1) << "level " << level;
+        EXPECT_GE(vehicles.size(), 2u) << "level " << level;
+        auto e = open(level, 1);
+        auto* gm = e ? e->scene().findObjectOfType<game::GameManager>() : nullptr;
+        auto* lm = gm ? gm->levelManager.get() : nullptr;
+        auto* path = lm ? lm->object().getComponentInChildren<game::SolutionPath>() : nullptr;
+        ASSERT_TRUE(path) << "level " << level;
+        EXPECT_EQ(path->vehicles, vehicles) << "level " << level;
     }
+}
+
+TEST_F(PlayableLevels, EveryLevelCompletesWithEachVehicleItIsMeantFor) {
+    for (const auto& [level, vehicles] : kMeantFor)
+        for (int vehicle : vehicles) {
+            curbside::LevelRun run = drive(level, vehicle);
+            ASSERT_TRUE(run.started) << "level " << level;
+            EXPECT_EQ(run.level, level);
+            EXPECT_EQ(run.status, Status::Complete) << "level " << level << " with vehicle " << vehicle;
+            // A player who watches the whole intro first still has the time to drive it.
+            EXPECT_LE(run.seconds + game::CameraHandler::kIntroSeconds, run.timeLimit) << "level " << level;
+        }
+}
+
+TEST_F(PlayableLevels, AVehicleALevelIsNotMeantForIsNotDriven) {
+    for (const auto& [level, vehicles] : kMeantFor)
+        for (int vehicle = 1; vehicle <= 6; ++vehicle) {
+            if (std::find(vehicles.begin(), vehicles.end(), vehicle) != vehicles.end()) continue;
+            curbside::LevelRun run = drive(level, vehicle);
+            EXPECT_FALSE(run.fits) << "level " << level << " with vehicle " << vehicle;
+            EXPECT_EQ(run.status, Status::Playing);
+            return;   // one such pair shows the rule
+        }
+}
+
+// A new player's try: skip the intro, then hold the gas (or the gas in reverse) for 45 s
+// without steering. No level may be completed that way.
+TEST_F(PlayableLevels, NoLevelIsWonByHoldingOnePedal) {
+    constexpr int kHoldFrames = 45 * 60;
+    constexpr int kFillFrames = 4 * 60;
+    for (const auto& entry : kMeantFor)
+        for (int gear : {0, 1}) {
+            auto e = open(entry.level, 1);
+            if (!e) continue;
+            auto* gm = e->scene().findObjectOfType<game::GameManager>();
+            ASSERT_TRUE(gm && gm->levelManager.get() && gm->playerCarController.get());
+            e->frame();
+            if (auto* skip = e->find("HUD/Skip/Button"))
+                if (auto* button = skip->getComponent<engine::Button>()) button->press();
+            gm->playerCarController->setDirection(gear);
+            e->input().setDriveOverride(engine::DriveAxes{1, 0, 0});
+            for (int i = 0; i < kHoldFrames && gm->levelManager->levelStatus == Status::Playing; ++i) e->frame();
+            e->input().setDriveOverride(engine::DriveAxes{0, 0, 0});
+            e->runFrames(kFillFrames);   // a bay that saw the car at the last moment fills up
+            EXPECT_NE(gm->levelManager->levelStatus, Status::Complete)
+                << "level " << entry.level << " falls to holding the gas " << (gear ? "in reverse" : "forward");
+        }
 }
 
 }  // namespace

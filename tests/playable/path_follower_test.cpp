@@ -15,6 +15,7 @@ using game::PathPoint;
 
 // A bicycle-model car: gas accelerates along the gear's direction, brake and drag slow it.
 struct ToyCar {
+    static constexpr float kHalfLength = 2.2f;
     game::CarState state;
     float heading = 0;   // radians, 0 along +Z, positive toward +X
     int gearChangesMoving = 0;
@@ -31,6 +32,8 @@ struct ToyCar {
         heading += v / state.wheelbase * std::tan(steer) * dt;
         state.forward = {std::sin(heading), 0, std::cos(heading)};
         state.position += state.forward * v * dt;
+        state.nose = state.position + state.forward * kHalfLength;
+        state.tail = state.position - state.forward * kHalfLength;
         state.speed = v * 3.6f;
         state.dt = dt;
     }
@@ -112,6 +115,27 @@ TEST(PathFollower, AsksForItsButtonOnceWhenStandingAtThePoint) {
     }
     EXPECT_TRUE(follower.finished());
     EXPECT_EQ(asked, 1);
+}
+
+// A bay's last point is where the leading end must stop: the nose driving in, the tail
+// backing in; the car's centre stops half a length short of it.
+TEST(PathFollower, APointByTheEndIsReachedByTheLeadingEnd) {
+    struct Case {
+        bool reverse;
+        float z;
+    };
+    for (Case c : {Case{false, 16}, Case{true, -12}}) {
+        PathPoint end = pt(0, c.z, c.reverse, 8);
+        end.byEnd = true;
+        game::PathFollower follower({end});
+        ToyCar car;
+        car.apply({}, 0);
+        for (int i = 0; i < 60 * 60 && !follower.finished(); ++i) car.apply(follower.step(car.state), 1.0f / 60);
+        for (int i = 0; i < 120; ++i) car.apply(follower.step(car.state), 1.0f / 60);
+        glm::vec3 leading = c.reverse ? car.state.tail : car.state.nose;
+        EXPECT_NEAR(leading.z, c.z, 0.4f) << (c.reverse ? "tail" : "nose");
+        EXPECT_NEAR(std::abs(car.state.position.z - c.z), ToyCar::kHalfLength, 0.4f) << "centre";
+    }
 }
 
 TEST(PathFollower, EmptyPathHoldsTheBrake) {
