@@ -124,6 +124,7 @@ class Level:
         self.solid = []           # (a, b) wall lines, for the straight-ahead checks
         self.goals = []           # places that complete the level
         self.ground_y = 0.0
+        self.night = []           # lamp glows, shown by the night setting
 
     # -- naming --------------------------------------------------------------------------
     def unique(self, base):
@@ -180,8 +181,27 @@ class Level:
             self.fence(a, b)
         self.scenery(xmin, xmax, zmin, zmax)
 
+    def lamp(self, pos):
+        """A street lamp; its glow and the pool of light under it are night lights."""
+        name = self.unique("Lamp")
+        self.add({"name": name, "transform": {"position": [r(pos[0]), 0, r(pos[1])]}, "children": [
+            {"name": "Pole", "transform": {"position": [0, 2.2, 0], "scale": [0.15, 2.2, 0.15]},
+             "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": {"color": [0.3, 0.3, 0.32, 1]}}]},
+            {"name": "Head", "transform": {"position": [0, 4.45, 0], "scale": [0.7, 0.18, 0.4]},
+             "components": [{"type": "MeshRenderer", "mesh": "box", "material": {"color": [0.85, 0.82, 0.7, 1]}}]}]})
+        self.night.append({"name": name + " Glow", "transform": {"position": [r(pos[0]), 4.35, r(pos[1])]}, "children": [
+            {"name": "Bulb", "transform": {"scale": [0.6, 0.12, 0.35]},
+             "components": [{"type": "MeshRenderer", "mesh": "box",
+                             "material": {"color": [1, 0.9, 0.6, 1], "shader": "unlit"}}]},
+            {"name": "Pool", "transform": {"position": [0, -4.31, 0], "rotation": [90, 0, 0], "scale": [7, 7, 1]},
+             "components": [{"type": "SpriteRenderer", "color": [1, 0.85, 0.5, 0.22]}]}]})
+
     def scenery(self, xmin, xmax, zmin, zmax):
-        """Trees and lamps just outside the fence."""
+        """Trees just outside the fence, lamps just inside it."""
+        for x in (xmin + 1, xmax - 1):
+            steps = max(1, int((zmax - zmin) // 24))
+            for i in range(steps + 1):
+                self.lamp((x, zmin + 1 + (zmax - zmin - 2) * i / steps))
         k = 0
         for z in range(int(zmin), int(zmax) + 1, 14):
             for x, side in ((xmin - 3, "L"), (xmax + 3, "R")):
@@ -508,8 +528,9 @@ class Level:
                 "children": self.path}
         spawn = {"name": "Spawn", "transform": {"position": [r(pos[0]), r(spawn_y), r(pos[1])],
                                                 "rotation": [0, r(heading), 0]}}
+        lamps = {"name": "Night Lamps", "active": False, "children": self.night}
         root = {"name": self.name, "active": False, "components": [manager],
-                "children": [spawn] + self.objects + [path]}
+                "children": [spawn] + self.objects + [lamps, path]}
         return {"objects": [root]}
 
     def page_detail(self):
@@ -1226,7 +1247,8 @@ def write_json(path, doc):
 
 
 def write_level_list(levels):
-    """The GameManager's Levels list and the level includes in the level scene."""
+    """The GameManager's Levels list, the level includes and the night lights (every
+    vehicle's headlights, every level's lamps) in the level scene."""
     path = os.path.join(ASSETS, "scenes", "game_play.json")
     text = open(path).read()
     names = ",\n".join('      "@Level %d"' % L.n for L in levels)
@@ -1235,7 +1257,10 @@ def write_level_list(levels):
     includes = ",\n".join('  {\n   "include": "levels/level_%02d.json"\n  }' % L.n for L in levels)
     text, n2 = re.subn(r'  \{\n   "include": "levels/level_\d+\.json"\n  \}(?:,\n  \{\n   "include": "levels/level_\d+\.json"\n  \})*',
                        lambda m: includes, text, count=1)
-    assert n1 == 1 and n2 == 1, "the level scene's level list was not found"
+    lights = [r'"@Vehicle %d/Headlights"' % n for n in sorted(VEHICLES)] + ['"@Level %d/Night Lamps"' % L.n for L in levels]
+    text, n3 = re.subn(r'"nightLights": \[[^\]]*\]', lambda m: '"nightLights": [\n' + ",\n".join(
+        "      " + x for x in lights) + "\n     ]", text, count=1)
+    assert n1 == 1 and n2 == 1 and n3 == 1, "the level scene's level list or night lights were not found"
     with open(path, "w") as f:
         f.write(text)
 

@@ -494,6 +494,7 @@ def drivable(v):
              "components": [{"type": "BoxCollider", "size": r3((width * 0.55, 0.2, 1.0))}]},
             {"prefab": "models/%s.json" % v["key"], "name": "Model", "transform": {"position": [0, g, 0]},
              "children": [headlight_beams(v)]},
+            {"name": "Headlights", "active": False, "components": [{"type": "HeadlightSwitch"}]},
             {"name": "Boost Sound", "active": False,
              "components": [{"type": "AudioSource", "clip": "boost", "loop": True, "volume": 0.6, "playOnAwake": True}]},
         ] + wheels + camera_rigs(v, g),

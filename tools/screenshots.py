@@ -4,9 +4,9 @@
     python3 tools/screenshots.py [--curbside build/app/curbside] [--out shots]
 
 writes, offscreen at 1280x720:
-    vehicle_<key>.png        each vehicle's model in a small showroom, three-quarter view
-    level_<n>_<look>.png     representative levels as a player sees them after the intro
-                             (day, rain and night looks set through the stored mode)
+    vehicle_<key>.png             each vehicle's model in a small showroom, three-quarter view
+    level_<n>_<weather>_intro.png representative levels in their intro, the camera circling
+    level_<n>_<weather>.png       and just after the intro, behind the car (day, rain, night)
 """
 import argparse
 import json
@@ -20,10 +20,8 @@ ROOT = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
 import make_vehicles  # noqa: E402
 
-# (level, vehicle, look): the weather is stored as the mode choice the level scene reads.
-LEVELS = [(1, 1, "day"), (9, 2, "day"), (14, 4, "rain"), (21, 6, "night"), (30, 5, "night")]
-WEATHER = {"day": 0, "rain": 1, "night": 2}
-AFTER_INTRO = 60 * 22
+# (level, vehicle, weather): the weather as the mode dialogue stores it.
+LEVELS = [(1, 1, "Sunny"), (9, 2, "Sunny"), (13, 3, "Raining"), (21, 6, "Night"), (28, 5, "Night")]
 
 
 def showroom(v):
@@ -39,6 +37,14 @@ def showroom(v):
         {"name": "Camera", "transform": {"position": [reach * 0.72, height, reach * 0.78], "rotation": [12, -137, 0]},
          "components": [{"type": "Camera", "fieldOfView": 45, "clearColor": [0.8, 0.85, 0.9, 1]}]},
         {"prefab": "prefabs/vehicles/models/%s.json" % v["key"], "name": "Model"}]}
+
+
+def level_scenario(level, vehicle, weather, out):
+    """The level in its intro (the camera circling the goal), then driving after a skip."""
+    stem = os.path.join(out, "level_%d_%s" % (level, weather.lower()))
+    return {"scene": "Game Play", "prefs": {"Level": level, "Vehicle": vehicle, "Weather": weather},
+            "steps": [{"frames": 2}, {"advance": 7}, {"screenshot": stem + "_intro.png"},
+                      {"click": "HUD/Skip/Button"}, {"advance": 1.5}, {"screenshot": stem + ".png"}]}
 
 
 def run(curbside, args):
@@ -60,12 +66,11 @@ def main():
                 json.dump(showroom(v), f)
             run(a.curbside, ["--data", data, "--scene-file", scene, "--frames", "2",
                              "--screenshot", os.path.join(a.out, "vehicle_%s.png" % v["key"])])
-        for level, vehicle, look in LEVELS:
-            save = os.path.join(tmp, "save_%d" % level)
-            os.makedirs(save, exist_ok=True)
-            run(a.curbside, ["--data", data, "--save-dir", save, "--level", str(level), "--vehicle", str(vehicle),
-                             "--weather", str(WEATHER[look]), "--frames", str(AFTER_INTRO),
-                             "--screenshot", os.path.join(a.out, "level_%d_%s.png" % (level, look))])
+        for level, vehicle, weather in LEVELS:
+            scenario = os.path.join(tmp, "level_%d.json" % level)
+            with open(scenario, "w") as f:
+                json.dump(level_scenario(level, vehicle, weather, os.path.abspath(a.out)), f)
+            run(a.curbside, ["--data", data, "scenario", scenario])
     print("pictures in", a.out)
 
 

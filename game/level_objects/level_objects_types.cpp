@@ -14,6 +14,7 @@
 #include "game/level_objects/finish_line.h"
 #include "game/level_objects/forklifter.h"
 #include "game/level_objects/game_over_triger.h"
+#include "game/level_objects/headlight_switch.h"
 #include "game/level_objects/hide_object.h"
 #include "game/level_objects/hurdle.h"
 #include "game/level_objects/light_move.h"
@@ -48,6 +49,7 @@ void registerLevelObjectsTypes() {
     r.add<ProgressBar>();
     r.add<Vehicle>();
     r.add<VehicleLights>();
+    r.add<HeadlightSwitch>();
     r.add<Hurdle>();
     r.add<GameOverTriger>();
     r.add<FailCause>();

@@ -3,21 +3,15 @@
 // garage's ratings must rank the vehicles the way these measurements do.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "app/bootstrap.h"
-#include "engine/core/scene_catalog.h"
 #include "engine/vehicle/car_controller.h"
+#include "test_pad.h"
 #include "vehicle_table.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using engine::Json;
 
 constexpr float kFps = 60;
 
@@ -28,36 +22,11 @@ struct Handling {
     float turnDiameter = 0;   // metres, full lock at a crawl
 };
 
-Json testPad(const std::string& prefab) {
-    return {{"name", "Pad"},
-            {"objects",
-             Json::array({{{"name", "Ground"},
-                           {"transform", {{"position", {0, -0.5, 0}}}},
-                           {"components", Json::array({{{"type", "BoxCollider"}, {"size", {2000, 1, 2000}}}})}},
-                          {{"prefab", prefab}, {"name", "Car"}}})}};
-}
-
 class VehicleHandling : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { curbside::registerAllTypes(); }
-
-    std::unique_ptr<engine::Engine> pad(const std::string& prefab) {
-        engine::Launch launch;
-        launch.dataDir = fs::path(CURBSIDE_SOURCE_DIR) / "assets";
-        launch.saveDir = fs::temp_directory_path() / ("curbside-handling-" + std::to_string(::getpid()));
-        launch.echoLog = false;
-        launch.scene = "Pad";
-        launch.addScenes = [&](engine::SceneCatalog& c) { c.addInline("Pad", testPad(prefab), launch.dataDir); };
-        std::string error;
-        auto e = curbside::launchEngine(launch, error);
-        EXPECT_TRUE(e) << error;
-        fs::remove_all(launch.saveDir);
-        return e;
-    }
-
     Handling measure(const std::string& prefab) {
         Handling h;
-        auto e = pad(prefab);
+        auto e = playable::openPad(prefab);
         if (!e) return h;
         auto* car = e->find("Car")->getComponent<engine::CarController>();
         auto drive = [&](float gas, float brake, float steer) {
