@@ -1,5 +1,7 @@
 #include "app/bootstrap.h"
 
+#include "app/progress_reset_notice.h"
+
 #include "engine/ads/ads_module.h"
 #include "engine/anim/anim_module.h"
 #include "engine/audio/audio_module.h"
@@ -25,6 +27,7 @@ void registerAllTypes() {
     engine::registerVehicleTypes();
     engine::registerAdsEngineTypes();
     game::registerGameTypes();
+    engine::registry().add<ProgressResetNotice>();
 }
 
 namespace {
@@ -54,9 +57,9 @@ std::unique_ptr<engine::Engine> launchEngine(const engine::Launch& launch, std::
     auto engine = std::make_unique<engine::Engine>(options);
     engine->log().setEcho(launch.echoLog);
 
-    std::string dirError;
+    std::string dirError, setAside;
     if (engine::ensureDir(launch.saveDir, dirError))
-        engine->setPrefs(engine::SqlitePrefs::openOrMemory((launch.saveDir / "prefs.sqlite3").string(), engine->log()));
+        engine->setPrefs(engine::SqlitePrefs::openOrReset((launch.saveDir / "prefs.sqlite3").string(), engine->log(), setAside));
     else
         engine->log().write(dirError + "; settings are kept for this run only");
 
@@ -83,6 +86,7 @@ std::unique_ptr<engine::Engine> launchEngine(const engine::Launch& launch, std::
         error = "the startup scene '" + first + "' did not load" + (lines.empty() ? "" : ": " + lines.back());
         return nullptr;
     }
+    if (!setAside.empty()) ProgressResetNotice::show(*engine, setAside);
     return engine;
 }
 

@@ -3,11 +3,9 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 
 namespace engine {
 
@@ -16,49 +14,7 @@ namespace {
 constexpr glm::vec2 kBannerSize{320, 50};
 constexpr glm::vec4 kBannerColor{0.15f, 0.45f, 0.85f, 1};
 constexpr glm::vec4 kScreenColor{0.08f, 0.08f, 0.12f, 0.97f};
-constexpr glm::vec4 kButtonColor{0.85f, 0.85f, 0.85f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
-constexpr glm::vec4 kDark{0.1f, 0.1f, 0.1f, 1};
-
-struct Place {
-    glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0}, size{0};
-};
-
-Place stretch() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
-Place pinned(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return {anchor, anchor, anchor, offset, size}; }
-
-Object& element(Object& parent, const std::string& name, const Place& place) {
-    Object& o = parent.addChild(name);
-    auto& rect = o.addComponent<RectTransform>();
-    rect.anchorMin = place.anchorMin;
-    rect.anchorMax = place.anchorMax;
-    rect.pivot = place.pivot;
-    rect.anchoredPosition = place.position;
-    rect.sizeDelta = place.size;
-    return o;
-}
-
-Object& panel(Object& parent, const std::string& name, const Place& place, glm::vec4 color) {
-    Object& o = element(parent, name, place);
-    o.addComponent<Image>().color = color;
-    return o;
-}
-
-Text& label(Object& parent, const std::string& text, int fontSize, glm::vec4 color, const Place& place = stretch()) {
-    auto& t = element(parent, "Label", place).addComponent<Text>();
-    t.text = text;
-    t.fontSize = fontSize;
-    t.color = color;
-    t.alignment = TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
-    return t;
-}
-
-void button(Object& parent, const std::string& name, const Place& place, std::function<void()> onClick) {
-    Object& o = panel(parent, name, place, kButtonColor);
-    label(o, name, 28, kDark);
-    o.addComponent<Button>().onClick.addListener(std::move(onClick));
-}
 
 std::string countdownText(double secondsLeft) {
     return "Reward in " + std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0))));
@@ -101,27 +57,27 @@ Object& TestAdScreen::root() {
 }
 
 ObjectRef TestAdScreen::showBanner(const std::string& name, AdSize size, glm::vec2 anchor) {
-    Place place = pinned(anchor, {0, 0}, kBannerSize);
+    UiPlace place = pinned(anchor, {0, 0}, kBannerSize);
     if (size == AdSize::SmartBanner) {
         place.anchorMin.x = 0;
         place.anchorMax.x = 1;
         place.size.x = 0;
     }
-    Object& banner = panel(root(), name, place, kBannerColor);
-    label(banner, "Test Banner", 22, kWhite);
+    Object& banner = uiPanel(root(), name, place, kBannerColor);
+    uiLabel(banner, "Test Banner", 22, kWhite);
     return ObjectRef(&banner);
 }
 
 TestAdScreen::FullScreen& TestAdScreen::present(const std::string& name, bool video, Closed closed) {
-    Object& view = panel(root(), name, stretch(), kScreenColor);
+    Object& view = uiPanel(root(), name, stretched(), kScreenColor);
     int id = nextId_++;
-    label(view, video ? "Test Video" : "Test Ad", 48, kWhite);
+    uiLabel(view, video ? "Test Video" : "Test Ad", 48, kWhite);
     auto close = [this, id] {
         for (FullScreen& f : fullScreens_)
             if (f.id == id) f.closing = true;
     };
-    if (video) button(view, "Skip", pinned({1, 0}, {-24, 24}, {160, 64}), close);
-    else button(view, "Close", pinned({1, 1}, {-24, -24}, {72, 72}), close);
+    if (video) uiButton(view, "Skip", pinned({1, 0}, {-24, 24}, {160, 64}), close);
+    else uiButton(view, "Close", pinned({1, 1}, {-24, -24}, {72, 72}), close);
     fullScreens_.push_back({id, ObjectRef(&view), std::move(closed), video, engine_.time().unscaledTime, {}});
     return fullScreens_.back();
 }
@@ -130,7 +86,7 @@ int TestAdScreen::showStill(const std::string& name, Closed closed) { return pre
 
 int TestAdScreen::playVideo(const std::string& name, Closed closed) {
     FullScreen& f = present(name, true, std::move(closed));
-    f.countdown.reset(&label(*f.view.get(), countdownText(kVideoSeconds), 32, kWhite, pinned({0.5f, 0.3f}, {0, 0}, {600, 60})));
+    f.countdown.reset(&uiLabel(*f.view.get(), countdownText(kVideoSeconds), 32, kWhite, pinned({0.5f, 0.3f}, {0, 0}, {600, 60})));
     return f.id;
 }
 

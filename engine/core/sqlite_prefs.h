@@ -16,19 +16,26 @@ class Log;
 
 class SqlitePrefs : public Prefs {
 public:
-    // The store at `path`, or null with one line in the log when the file is not a
-    // usable database (it is left untouched).
+    // The store at `path`, or null with one line in the log when the file cannot be used
+    // (it is left untouched).
     static std::unique_ptr<SqlitePrefs> open(const std::string& path, Log& log);
-    // open(), else an in-memory store: the game always has preferences.
-    static std::unique_ptr<Prefs> openOrMemory(const std::string& path, Log& log);
+
+    // What the game opens: the store at `path`. A file there that is not a usable
+    // database (damaged, or not a database at all) is set aside as "<path>.bad-N", never
+    // deleted, and a fresh store takes its place; `setAside` then names the old file. When
+    // no file can be used (a locked or read-only folder), the store lives in memory for
+    // this run. Either way, one line in the log.
+    static std::unique_ptr<Prefs> openOrReset(const std::string& path, Log& log, std::string& setAside);
     ~SqlitePrefs() override;
 
 protected:
     void store(std::string_view key, PrefValue value) override;
 
 private:
+    enum class Opened { Usable, Damaged, Unavailable };
     SqlitePrefs(sqlite3* db, Log& log) : db_(db), log_(log) {}
-    bool load(std::string& error);
+    static std::unique_ptr<SqlitePrefs> tryOpen(const std::string& path, Log& log, Opened& outcome, std::string& error);
+    Opened load(std::string& error);
 
     sqlite3* db_;
     sqlite3_stmt* upsert_ = nullptr;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/set_aside.h"
 #include "engine/platform/paths.h"
 
 namespace game {
@@ -12,13 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 // Far above any garage's file; a bigger file is not ours.
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
-constexpr int kMaxSetAside = 100;
 
-fs::path withSuffix(const fs::path& file, const std::string& suffix) {
-    fs::path p = file;
-    p += suffix;
-    return p;
-}
+using engine::withSuffix;
 
 // The file's bytes; false with `problem` set when it is missing or cannot be read.
 bool readBytes(const fs::path& file, std::string& bytes, bool& missing, std::string& problem) {
@@ -71,17 +67,10 @@ VehiclesFileStore::Contents VehiclesFileStore::read() const { return readAt(file
 VehiclesFileStore::Contents VehiclesFileStore::readBackup() const { return readAt(backup()); }
 
 fs::path VehiclesFileStore::setAside() const {
-    std::error_code ec;
-    for (int n = 1; n <= kMaxSetAside; ++n) {
-        fs::path aside = withSuffix(file_, ".bad-" + std::to_string(n));
-        if (fs::exists(aside, ec)) continue;
-        fs::rename(file_, aside, ec);
-        if (!ec) return aside;
-        break;
-    }
-    log_.write("Could not set the damaged " + file_.string() + " aside" + (ec ? ": " + ec.message() : "") +
-               "; it will be replaced");
-    return {};
+    std::string error;
+    fs::path aside = engine::setAsideDamaged(file_, error);
+    if (aside.empty()) log_.write("Could not set the damaged " + file_.string() + " aside: " + error + "; it will be replaced");
+    return aside;
 }
 
 bool VehiclesFileStore::save(std::span<const VehicleInfo> records) const {

@@ -4,6 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <sqlite3.h>
 
 #include "engine/core/log.h"
 #include "engine/core/sqlite_prefs.h"
@@ -74,18 +78,76 @@ TEST_F(PrefsTest, AWriteIsOnDiskWhenTheCallReturns) {
     EXPECT_EQ(reader->getInt("Level"), 4);
 }
 
-TEST_F(PrefsTest, AFileThatIsNotADatabaseFallsBackToMemoryAndIsKept) {
-    std::ofstream(file) << "this is not a database, but it might be someone's data";
-    auto p = SqlitePrefs::openOrMemory(file, log);
-    ASSERT_TRUE(p);
-    p->setInt("Cash", 10);
-    EXPECT_EQ(p->getInt("Cash"), 10);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("cannot be used"), std::string::npos);
-    std::ifstream in(file);
-    std::string first;
-    std::getline(in, first);
-    EXPECT_EQ(first, "this is not a database, but it might be someone's data");
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A store with some entries, closed; then `damage` changes its bytes.
+std::string storeWithEntries(const std::string& file, Log& log) {
+    {
+        auto p = SqlitePrefs::open(file, log);
+        for (int i = 0; i < 40; ++i) p->setString("Key " + std::to_string(i), std::string(300, 'x'));   // a few pages
+    }
+    return readAll(file);
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(const std::string& file, Log& log)> make;
+};
+
+TEST_F(PrefsTest, ADamagedFileIsSetAsideAndAFreshStoreTakesItsPlace) {
+    const Damage cases[] = {
+        {"not a database", [](const std::string& f, Log&) { std::ofstream(f) << "this is not a database, but it might be someone's data"; }},
+        {"cut short", [](const std::string& f, Log& l) {
+             std::string bytes = storeWithEntries(f, l);
+             std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes.substr(0, 5000);
+         }},
+        {"pages overwritten", [](const std::string& f, Log& l) {
+             std::string bytes = storeWithEntries(f, l);
+             // Every page after the first gets a b-tree page type that does not exist.
+             for (std::size_t page = 4096; page < bytes.size(); page += 4096) bytes[page] = 0x42;
+             std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+        {"another program's database", [](const std::string& f, Log& l) {
+             auto other = SqlitePrefs::open(f, l);
+             other.reset();
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "DROP TABLE prefs; CREATE TABLE prefs (name TEXT, colour TEXT)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const Damage& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(file, log);
+        std::string damaged = readAll(file);
+        log.clear();
+        std::string aside;
+        auto p = SqlitePrefs::openOrReset(file, log, aside);
+        EXPECT_EQ(aside, file + ".bad-1") << c.what;
+        EXPECT_TRUE(readAll(aside) == damaged) << c.what << ": set aside as it was";
+        ASSERT_EQ(log.lines().size(), 1u) << c.what;
+        EXPECT_NE(log.lines()[0].find("set aside as " + aside), std::string::npos) << log.lines()[0];
+        p->setInt("Cash", 10);
+        p.reset();
+        std::string again;
+        auto reopened = SqlitePrefs::openOrReset(file, log, again);
+        EXPECT_EQ(reopened->getInt("Cash"), 10) << c.what << ": the fresh store keeps what the next run saves";
+        EXPECT_TRUE(again.empty()) << c.what;
+    }
+}
+
+TEST_F(PrefsTest, EachDamagedFileKeepsItsOwnName) {
+    for (int n = 1; n <= 3; ++n) {
+        std::ofstream(file, std::ios::trunc) << "garbage " << n;
+        std::string aside;
+        SqlitePrefs::openOrReset(file, log, aside);
+        EXPECT_EQ(aside, file + ".bad-" + std::to_string(n));
+        EXPECT_EQ(readAll(aside), "garbage " + std::to_string(n)) << "never over an earlier one";
+    }
 }
 
 TEST_F(PrefsTest, AReadOnlyFileIsReadAndWritesStayInMemory) {
@@ -95,8 +157,10 @@ TEST_F(PrefsTest, AReadOnlyFileIsReadAndWritesStayInMemory) {
     fs::remove(file + "-shm");
     ::chmod(file.c_str(), 0444);
     ::chmod(dir.c_str(), 0555);
-    auto p = SqlitePrefs::openOrMemory(file, log);
+    std::string aside;
+    auto p = SqlitePrefs::openOrReset(file, log, aside);
     ::chmod(dir.c_str(), 0755);
+    EXPECT_TRUE(aside.empty()) << "a file that is fine but read-only is never set aside";
     p->setInt("Level", 5);
     EXPECT_EQ(p->getInt("Level"), 5);
     EXPECT_EQ(log.lines().size(), 1u);
