@@ -29,7 +29,9 @@ std::string percentText(float value) {
 
 int roundHalfEven(float value) {
     float r = std::nearbyint(value);   // the default rounding mode sends halves to even
-    if (!(r > INT_MIN && r < INT_MAX)) return r > 0 ? INT_MAX : (r < 0 ? INT_MIN : 0);
+    // 2^31 as a float: INT_MAX itself has no float of its own.
+    constexpr float kIntRange = 2147483648.0f;
+    if (!(r > -kIntRange && r < kIntRange)) return r > 0 ? INT_MAX : (r < 0 ? INT_MIN : 0);
     return static_cast<int>(r);
 }
 
