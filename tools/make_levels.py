@@ -31,6 +31,7 @@ import make_vehicles  # noqa: E402
 GM = "@GameManager#GameManager"
 ECONOMY = "@Economy#GameEconomy"
 COIN_SOUND = "@Sounds/Coins#AudioSource"
+CRASH_SOUND = "@Sounds/Crash#AudioSource"
 INTRO = 20
 
 VEHICLES = {n: v for n, v in enumerate(make_vehicles.VEHICLES, 1)}
@@ -320,7 +321,7 @@ class Level:
                   "transform": {"position": [r(pos[0]), r(-make_vehicles.ground_y(v["radius"])), r(pos[1])],
                                 "rotation": [0, r(heading), 0]},
                   "override": {"CarController": {"canControl": False}, "Vehicle": {"gameManager": GM},
-                               "GameOverTriger": {"gameManager": GM}},
+                               "GameOverTriger": {"gameManager": GM}, "CollisionSound": {"source": CRASH_SOUND}},
                   "components": [{"type": "MoveableCar", "vehicleType": kind, "gameManager": GM,
                                   "SwitchButton": "@HUD/Switch#Button"}]})
 

@@ -481,6 +481,8 @@ def drivable(v):
              "headLights": lamp_refs(["Headlight " + s for s in sides]),
              "headlightBeams": "@./Model/Headlight Beams"},
             {"type": "Boost", "boostPower": 1.2, "audioObj": "@./Boost Sound"},
+            {"type": "CollisionSound"},
+            {"type": "FailReasons"},
         ] + bus_cameras(v),
         "children": [
             {"name": "Front", "tag": "Car Front Collider", "transform": {"position": r3((0, g + low + 0.3, end))},

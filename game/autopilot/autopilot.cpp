@@ -7,8 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/vehicle/car_controller.h"
 #include "engine/vehicle/gear_selector.h"
-#include "engine/vehicle/vehicle_system.h"
 #include "game/autopilot/solution_path.h"
+#include "game/play/driven_car.h"
 #include "game/play/game_manager.h"
 
 namespace game {
@@ -51,16 +51,6 @@ bool Autopilot::begin(GameManager& gm) {
     return true;
 }
 
-// After a take-over the player drives the other car: the one whose control is on.
-engine::CarController* Autopilot::drivenCar(GameManager& gm) {
-    engine::CarController* own = gm.playerCarController.get();
-    if (own && own->canControl) return own;
-    if (auto* vehicles = engine().system<engine::VehicleSystem>())
-        for (engine::CarController* car : vehicles->controllers())
-            if (car->canControl) return car;
-    return own;
-}
-
 // The gear button when the HUD has one, else the gear key's change of direction.
 void Autopilot::shift(engine::CarController& car, int gear) {
     if (car.direction == gear) return;
@@ -79,7 +69,7 @@ void Autopilot::pressPending() {
 
 void Autopilot::update() {
     GameManager* gm = manager();
-    engine::CarController* car = gm ? drivenCar(*gm) : nullptr;
+    engine::CarController* car = gm ? drivenCar(engine(), *gm) : nullptr;
     if (!car || (!follower_ && !begin(*gm))) return;
     if (car != car_.get()) {
         car_.reset(car);

@@ -33,7 +33,6 @@ public:
 private:
     GameManager* manager();
     bool begin(GameManager& gm);   // false (logged once) when the level has no path
-    engine::CarController* drivenCar(GameManager& gm);   // the player's, or the one taken over
     void shift(engine::CarController& car, int gear);
     void pressPending();
 

@@ -9,7 +9,9 @@
 #include "game/level_objects/check_point.h"
 #include "game/level_objects/check_point_manager.h"
 #include "game/level_objects/destroy_object.h"
+#include "game/level_objects/collision_sound.h"
 #include "game/level_objects/fail_cause.h"
+#include "game/level_objects/fail_reasons.h"
 #include "game/level_objects/elivator.h"
 #include "game/level_objects/finish_line.h"
 #include "game/level_objects/forklifter.h"
@@ -53,6 +55,8 @@ void registerLevelObjectsTypes() {
     r.add<Hurdle>();
     r.add<GameOverTriger>();
     r.add<FailCause>();
+    r.add<FailReasons>();
+    r.add<CollisionSound>();
     r.add<FinishLine>();
     r.add<CheckPoint>();
     r.add<CheckPointManager>();

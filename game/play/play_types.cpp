@@ -3,6 +3,10 @@
 #include "engine/core/reflect.h"
 #include "game/play/camera_handler.h"
 #include "game/play/camera_rotate.h"
+#include "game/play/camera_views.h"
+#include "game/play/click_sounds.h"
+#include "game/play/engine_sound.h"
+#include "game/play/fail_reason_text.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_over.h"
 #include "game/play/game_over_stars.h"
@@ -11,6 +15,7 @@
 #include "game/play/move_with_player.h"
 #include "game/play/player_follow.h"
 #include "game/play/show_motion.h"
+#include "game/play/speed_readout.h"
 #include "game/play/stars_fx.h"
 #include "game/play/time_manager.h"
 #include "game/play/ui_manager.h"
@@ -32,6 +37,11 @@ void registerPlayTypes() {
     r.add<PlayerFollow>();
     r.add<MoveWithPlayer>();
     r.add<UIManager>();
+    r.add<SpeedReadout>();
+    r.add<CameraViews>();
+    r.add<ClickSounds>();
+    r.add<EngineSound>();
+    r.add<FailReasonText>();
 }
 
 }  // namespace game
