@@ -64,9 +64,10 @@ def splash_scene():
 # ---- the 3D showroom behind the menus ------------------------------------------------
 
 def showroom():
+    # Off to the left of the turntable, so the car stands to the right of the details panel.
     camera = obj("Showroom Camera", [{"type": "Camera", "fieldOfView": 50, "near": 0.1, "far": 200,
                                       "clearColor": [0.16, 0.18, 0.24, 1]}, {"type": "AudioListener"}],
-                 transform={"position": [0, 2.4, -8.5], "rotation": [11, 0, 0]})
+                 transform={"position": [-2.2, 2.4, -8.5], "rotation": [11, 0, 0]})
     sun = obj("Sun", [{"type": "Light", "color": [1, 0.96, 0.9, 1], "intensity": 1.1}],
               transform={"position": [0, 20, 0], "rotation": [55, -35, 0]})
     sky = obj("Sky", [{"type": "Skybox", "ambientColor": [0.5, 0.52, 0.6, 1]}])
@@ -89,7 +90,7 @@ def top_bar():
     free_cash = button("Free Cash", "FREE CASH", rect((0, 1), (130, -40), (220, 56)),
                        [call("@Canvas/Top Bar/Free Cash#FreeCash", "ShowAd")], color=GOOD, size=24,
                        extra=[{"type": "FreeCash", "Cash": 150, "gameEconomy": "@" + VEHICLE_PAGE + "#GameEconomy"}])
-    store = button("Store", "+ GOLD", rect((1, 1), (-600, -40), (150, 56)),
+    store = button("Store", "+ GOLD", rect((1, 1), (-130, -96), (210, 40)),
                    [call("@" + DIALOGS + "/Store#Dialogue", "ShowDialogue")], color=GOLD, size=24)
     store["children"][0]["components"][0]["color"] = [0.2, 0.14, 0.02, 1]
     return obj("Top Bar", children=[counter("Cash", "CASH", -370, GOOD), counter("Gold", "GOLD", -130, GOLD),
@@ -116,7 +117,7 @@ def main_menu():
                [call(dialogs + "/Player Name#Dialogue", "ShowDialogue")], color=QUIET, size=20)])
     more = button("More Games", "MORE GAMES", rect((1, 0), (-200, 140), (340, 60)), [], color=QUIET, size=24,
                   extra=[{"type": "NewGame"}])
-    title = label("Title", "CURBSIDE", rect((0, 1), (330, -120), (620, 120)), 96, [0.97, 0.56, 0.16, 1])
+    title = label("Title", "CURBSIDE", rect((0, 1), (330, -105), (620, 110)), 96, ACTION)
     return obj("Main Menu", [
         {"type": "MainMenu", "selectionManager": MANAGER, "loading": None},
         {"type": "ExitDialogue", "Dialogue": "@" + DIALOGS + "/Exit"},
@@ -155,7 +156,7 @@ def vehicle_page():
                     "VehicleNameText": page + "/Details/Name#Text", "VehiclePriceText": page + "/Details/Price#Text",
                     "BuyButton": page + "/Details/Buy", "LockImage": page + "/Details/Lock"}])
     arrows = [
-        button("Left", "<", rect((0.5, 0.5), (-120, -20), (80, 110)), [call(selection, "LeftArrowButton")], size=56),
+        button("Left", "<", rect((0, 0.5), (550, -20), (80, 110)), [call(selection, "LeftArrowButton")], size=56),
         button("Right", ">", rect((1, 0.5), (-60, -20), (80, 110)), [call(selection, "RightArrowButton")], size=56),
     ]
     actions = [
@@ -183,7 +184,7 @@ def vehicle_page():
         {"type": "GarageActions", "vehicleSelection": selection, "vehicleUnlock": page + "#VehicleUnlock",
          "vehicleUpgrade": page + "#VehicleUpgrade", "upgradesText": page + "/Details/Upgrades#Text"},
     ]
-    heading = label("Heading", "GARAGE", rect((0.5, 1), (0, -40), (400, 60)), 44, ACTION)
+    heading = label("Heading", "GARAGE", rect((0.5, 1), (160, -90), (400, 60)), 44, ACTION)
     # Active in the data so the economy reads the balances before the first page is chosen.
     return obj("Vehicle Selection", components, [heading, details] + arrows + actions, rect(stretch=True))
 
@@ -226,9 +227,10 @@ def level_page():
         label("Level", "", rect((0, 1), (120, -30), (220, 44)), 32, ACTION, "MiddleLeft", [typing]),
         label("Detail", "", rect((0.5, 0), (0, 35), (820, 56)), 24, DIM_INK, "MiddleLeft", [typing])])
     ls = "@" + LEVEL_PAGE + "#LevelSelection"
-    return obj("Level Selection", [selection], [
+    tint = {"type": "SelectedLevelTint", "levelSelection": ls, "selectedColor": ACTION, "normalColor": SECOND}
+    return obj("Level Selection", [selection, tint], [
         panel("Backdrop", rect(stretch=True), [], color=SHADE),
-        label("Heading", "CHOOSE A LEVEL", rect((0.5, 1), (0, -40), (600, 60)), 44, ACTION),
+        label("Heading", "CHOOSE A LEVEL", rect((0.5, 1), (0, -90), (600, 60)), 44, ACTION),
         obj("Pages", [controller], level_pages(data["levels"], per_page), rect((0.5, 0.5), (0, 40), (900, 320))),
         button("Previous Page", "<", rect((0.5, 0.5), (-520, 40), (80, 110)), [], size=56),
         button("Next Page", ">", rect((0.5, 0.5), (520, 40), (80, 110)), [], size=56),
@@ -316,6 +318,7 @@ def store_dialog():
 
 
 def colors_dialog():
+    """A strip of swatches along the bottom, so the car stays in view while it is repainted."""
     path = DIALOGS + "/Colors"
     swatches = []
     colours = [("Red", [0.85, 0.15, 0.12, 1]), ("Orange", [0.97, 0.56, 0.16, 1]), ("Yellow", [0.98, 0.85, 0.2, 1]),
@@ -324,12 +327,12 @@ def colors_dialog():
     for i, (name, colour) in enumerate(colours):
         swatches.append(obj(name, [image(colour), {"type": "Button", "onClick": [
             call("@" + VEHICLE_PAGE + "#ChangeVehicleColor", "ChangeColor", "@" + path + "/Body/" + name + "#Image")]}],
-            r=rect(pos=(-255 + 85 * i, 10), size=(70, 70))))
-    done = button("Close", "DONE", rect(pos=(0, -120), size=(220, 64)),
+            r=rect(pos=(-330 + 80 * i, -10), size=(64, 64))))
+    done = button("Close", "DONE", rect(pos=(300, -10), size=(150, 64)),
                   [call("@" + VEHICLE_PAGE + "#ChangeVehicleColor", "HideChangeColorDialogue")], color=ACTION)
-    body = panel("Body", rect(size=(680, 340)), [label("Title", "PAINT", rect((0.5, 1), (0, -40), (400, 60)), 36)]
-                 + swatches + [done])
-    return obj("Colors", [image([0, 0, 0, 0.25])], [body], rect(stretch=True), active=False)
+    body = panel("Body", rect((0.5, 0), (180, 160), (780, 130)),
+                 [label("Title", "PAINT", rect((0.5, 1), (-300, -22), (200, 36)), 26)] + swatches + [done])
+    return obj("Colors", [image([0, 0, 0, 0])], [body], rect(stretch=True), active=False)
 
 
 def player_name_dialog():
@@ -414,7 +417,7 @@ def ads():
 
 def selection_scene():
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}], [
-        vehicle_page(), main_menu(), level_page(), mode_dialog(), top_bar(), dialogs()], rect(stretch=True))
+        vehicle_page(), main_menu(), level_page(), top_bar(), mode_dialog(), dialogs()], rect(stretch=True))
     manager = obj("Menu Manager", [{"type": "SelectionManager", "mainMenu": "@Canvas/Main Menu",
                                     "vehicleSelection": "@" + VEHICLE_PAGE, "levelSelection": "@" + LEVEL_PAGE,
                                     "modeSelection": "@Canvas/Mode Selection/Dialog"}])

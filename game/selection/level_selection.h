@@ -43,6 +43,9 @@ public:
     void PopulateArray(std::vector<engine::ObjectRef>& mArray, const engine::Object& mParent);
     void SetArrayFalse(const std::vector<engine::ObjectRef>& mArray);
 
+    int selectedLevel() const { return SelectedLevel; }
+    const std::vector<engine::ObjectRef>& levels() const { return Levels; }
+
     static void reflect(engine::Reflect<LevelSelection>& r);
 
 private:

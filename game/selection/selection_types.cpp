@@ -7,6 +7,7 @@
 #include "game/selection/levels_page_controller.h"
 #include "game/selection/mode_selection.h"
 #include "game/selection/page_script.h"
+#include "game/selection/selected_level_tint.h"
 #include "game/selection/set_bike_textures.h"
 #include "game/selection/set_textures.h"
 #include "game/selection/weather_on_load.h"
@@ -24,6 +25,7 @@ void registerSelectionTypes() {
     r.add<SetTextures>();
     r.add<SetBikeTextures>();
     r.add<WeatherOnLoad>();
+    r.add<SelectedLevelTint>();
 }
 
 }  // namespace game
