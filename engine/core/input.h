@@ -52,6 +52,7 @@ public:
 
     void queueKey(std::string_view name, bool down);    // delivered in the next input step
     void consumeKey(std::string_view name);             // this frame's press or release of it is not seen
+    void consumeKey(KeyCode code) { consumeKey(keyName(code)); }
     void queuePointer(const PointerEvent& event);
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }   // this frame
     void queueText(std::string_view utf8) { queuedText_ += utf8; }   // typed text, next input step

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/escape_action.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -25,6 +26,7 @@ void registerUiTypes() {
     r.add<Canvas>();
     r.add<RectTransform>();
     r.add<Image>();
+    r.add<EscapeAction>();
     r.add<Text>();
     r.add<Button>();
     r.add<Toggle>();

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/ui/escape_action.h"
 #include "engine/ui/input_field.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ void UiSystem::input(Engine& engine) {
     layout_.run(engine);
     router_.route(engine, layout_, engine.input().pointerEvents());
     focus_.update(engine, layout_);
+    routeEscape(engine);
     typeIntoFocused(engine);
 }
 
@@ -23,6 +25,31 @@ void UiSystem::typeIntoFocused(Engine& engine) {
     if (!in.textInput().empty()) field->type(in.textInput());
     if (in.getKeyDown(KeyCode::Backspace)) field->backspace();
     if (in.getKeyDown(KeyCode::Return)) field->deactivateInputField();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+EscapeAction* topmostEscapeAction(const UiLayout& layout) {
+    const auto& elements = layout.elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (auto* action = it->object->getComponent<EscapeAction>(); action && action->isActiveAndEnabled()) return action;
+    return nullptr;
+}
+}  // namespace
+
+void UiSystem::routeEscape(Engine& engine) {
+    Input& in = engine.input();
+    if (in.getKeyDown(KeyCode::Escape) && topmostEscapeAction(layout_)) {
+        in.consumeKey(KeyCode::Escape);
+        escapeTaken_ = true;
+    }
+    if (!in.getKeyUp(KeyCode::Escape) || !escapeTaken_) return;
+    in.consumeKey(KeyCode::Escape);
+    escapeTaken_ = false;
+    if (EscapeAction* action = topmostEscapeAction(layout_)) action->onEscape.invoke();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // UiSystem: the UI's part in each frame. In the input step it lays out every canvas, routes
 // the frame's pointer events, moves the keyboard focus and feeds typed text to the focused
-// input field. The renderer calls layout() again before drawing, so it sees the rectangles
+// input field, and gives Escape to the topmost EscapeAction. The renderer calls layout() again before drawing, so it sees the rectangles
 // as the frame left them.
 #pragma once
 #include "engine/core/engine.h"
@@ -19,9 +19,11 @@ public:
 
 private:
     void typeIntoFocused(Engine& engine);
+    void routeEscape(Engine& engine);
     UiLayout layout_;
     PointerRouter router_;
     KeyboardFocus focus_;
+    bool escapeTaken_ = false;   // an EscapeAction took the press: its release acts
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/escape_action.h"
 #include "engine/ui/toggle.h"
 #include "ui_fixture.h"
 
@@ -106,6 +107,32 @@ TEST_F(KeyboardFocusTest, ThePointerTakesTheFocusAway) {
     press("tab");
     tap({10, 10});
     EXPECT_EQ(focused(), nullptr);
+}
+
+// Escape belongs to the topmost EscapeAction on screen (an open dialogue), not to the page
+// under it; with none on screen the game sees the key.
+TEST_F(KeyboardFocusTest, EscapeGoesToTheTopmostEscapeActionAndNotToTheGame) {
+    int pageBacks = 0, dialogueCloses = 0;
+    Object& page = element("Page", {640, 360}, {1280, 720});
+    page.addComponent<EscapeAction>().onEscape.addListener(std::function<void()>([&] { ++pageBacks; }));
+    Object& dialogue = element("Dialogue", {640, 360}, {600, 300});
+    dialogue.addComponent<EscapeAction>().onEscape.addListener(std::function<void()>([&] { ++dialogueCloses; }));
+    engine.frame();
+    engine.input().queueKey("escape", true);
+    engine.frame();
+    EXPECT_FALSE(engine.input().getKeyDown("escape"));
+    engine.input().queueKey("escape", false);
+    engine.frame();
+    EXPECT_FALSE(engine.input().getKeyUp("escape"));
+    EXPECT_EQ(dialogueCloses, 1);
+    EXPECT_EQ(pageBacks, 0);
+    dialogue.setActive(false);
+    page.setActive(false);
+    engine.frame();
+    engine.input().queueKey("escape", true);
+    engine.input().queueKey("escape", false);
+    engine.frame();
+    EXPECT_TRUE(engine.input().getKeyUp("escape"));
 }
 
 }  // namespace
