@@ -11,8 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "menu_scene"))
-from ui import (ACTION, BAD, DIM_INK, GOLD, GOOD, INK, PANEL, QUIET, SECOND, SHADE, button, call,  # noqa: E402
-                close_button, dialogue, image, label, obj, panel, rect, text_component)
+from ui import (ACTION, BAD, DIM_INK, GOLD, GOOD, INK, QUIET, SECOND, SHADE, button, call,  # noqa: E402
+                close_button, dialogue, escape, image, label, obj, panel, rect)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -271,7 +271,8 @@ def mode_dialog():
     ]
     body = panel("Body", rect(size=(760, 440)), [label("Title", "MODE", rect((0.5, 1), (0, -40), (400, 60)), 36)]
                  + toggles)
-    dialog = obj("Dialog", [image(SHADE)], [body], rect(stretch=True), active=False)
+    dialog = obj("Dialog", [image(SHADE), escape("@Canvas/Mode Selection#ModeSelection", "HideModeSelectionDialogue")],
+                 [body], rect(stretch=True), active=False)
     p = "@" + path
     return obj("Mode Selection", [{
         "type": "ModeSelection", "modeSelectionDialogue": "@Canvas/Mode Selection/Dialog",
@@ -332,7 +333,9 @@ def colors_dialog():
                   [call("@" + VEHICLE_PAGE + "#ChangeVehicleColor", "HideChangeColorDialogue")], color=ACTION)
     body = panel("Body", rect((0.5, 0), (180, 160), (780, 130)),
                  [label("Title", "PAINT", rect((0.5, 1), (-300, -22), (200, 36)), 26)] + swatches + [done])
-    return obj("Colors", [image([0, 0, 0, 0])], [body], rect(stretch=True), active=False)
+    return obj("Colors", [image([0, 0, 0, 0]), escape("@" + VEHICLE_PAGE + "#ChangeVehicleColor",
+                                                      "HideChangeColorDialogue")], [body], rect(stretch=True),
+               active=False)
 
 
 def player_name_dialog():
@@ -360,7 +363,7 @@ def rate_dialog():
         label("Title", "ENJOYING CURBSIDE?", rect((0.5, 1), (0, -44), (580, 60)), 36),
         label("Message", "A rating helps other drivers find the game.", rect(pos=(0, 60), size=(560, 60)), 26,
               DIM_INK)] + buttons)
-    return obj("Rate Us", [image(SHADE)], [body], rect(stretch=True), active=False)
+    return obj("Rate Us", [image(SHADE), escape(rate, "NotNow")], [body], rect(stretch=True), active=False)
 
 
 def exit_dialog():

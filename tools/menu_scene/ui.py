@@ -75,8 +75,14 @@ def panel(name, r, children, color=PANEL, components=None, active=True):
     return obj(name, [image(color)] + (components or []), children, r, active)
 
 
+def escape(target, op):
+    """Escape (the back button) runs this while its object is the topmost one with such an action."""
+    return {"type": "EscapeAction", "onEscape": [call(target, op)]}
+
+
 def dialogue(name, path, title, body_children, size=(620, 380), components=None):
-    """A closed dialogue: a shade over the screen and a body that slides up on first open.
+    """A closed dialogue: a shade over the screen and a body that slides up on first open;
+    Escape closes it.
 
     The body rests below the screen and the show transition brings it to its place; there is
     no hide transition, so a dialogue opened again shows its body where it already stands.
@@ -84,8 +90,9 @@ def dialogue(name, path, title, body_children, size=(620, 380), components=None)
     body = panel("Body", rect(pos=(0, -700), size=size),
                  [label("Title", title, rect((0.5, 1), (0, -44), (size[0] - 40, 60)), size=36)] + body_children)
     show = obj("Show Transition", [{"type": "ShowDialogueTransition", "dialogueBody": "@" + path + "/Body"}])
-    return obj(name, [image(SHADE), {"type": "Dialogue", "ShowTransition": "@" + path + "/Show Transition"}]
-               + (components or []), [body, show], rect(stretch=True), active=False)
+    return obj(name, [image(SHADE), {"type": "Dialogue", "ShowTransition": "@" + path + "/Show Transition"},
+                      escape("@" + path + "#Dialogue", "HideDialogue")] + (components or []), [body, show],
+               rect(stretch=True), active=False)
 
 
 def close_button(path, caption="OK", pos=(0, -130), color=ACTION):
