@@ -25,10 +25,6 @@ bool invisibleByFallback() {
     bool invisible = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
     return invisible && !(asked && std::string_view(asked) == driver);
 }
-
-// A frame longer than this (a stall, a debugger) counts as this long, so the game does
-// not jump ahead by seconds at once.
-constexpr float kLongestFrame = 0.1f;
 }  // namespace
 
 int runInWindow(engine::Engine& engine, glm::ivec2 size, bool fullscreen) {
@@ -50,12 +46,20 @@ int runInWindow(engine::Engine& engine, glm::ivec2 size, bool fullscreen) {
     engine.setScreenSize(window->drawableSize());
     engine::useDesktopOpener(engine);   // store and web links open in the desktop's browser
     Uint64 last = SDL_GetPerformanceCounter();
+    double owed = 0;   // wall seconds not yet run as frames
     while (!engine.quitRequested()) {
         engine::pumpEvents(engine, window.get());
         Uint64 now = SDL_GetPerformanceCounter();
-        float seconds = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        owed += static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
-        engine.frame(std::min(seconds, kLongestFrame));
+        bool ran = false;
+        while (!engine.quitRequested()) {
+            auto length = engine.frameClock().take(owed);
+            if (!length) break;
+            engine.frame(*length);
+            ran = true;
+        }
+        if (!ran) SDL_Delay(1);
     }
     renderer->detach();
     return 0;

@@ -8,6 +8,8 @@
 #include "game/level_objects/level_objects_types.h"
 #include "game/menus/menus_types.h"
 #include "game/play/play_types.h"
+#include "game/replay/replay_system.h"
+#include "game/replay/replay_types.h"
 #include "game/selection/selection_types.h"
 #include "game/widgets/widgets_types.h"
 
@@ -23,8 +25,11 @@ void registerGameTypes() {
     registerSelectionTypes();
     registerAdsTypes();
     registerAutopilotTypes();
+    registerReplayTypes();
 }
 
-void installGame(engine::Engine&) {}
+void installGame(engine::Engine& engine) {
+    if (!engine.system<ReplaySystem>()) engine.addSystem(std::make_unique<ReplaySystem>(engine));
+}
 
 }  // namespace game

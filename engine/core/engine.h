@@ -25,6 +25,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/frame_clock.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -130,7 +131,10 @@ public:
     Object* find(std::string_view path) const;        // open scene, or "/persistent/..."
 
     void frame(float unscaledSeconds);                // one frame, steps as above
-    void frame() { frame(options_.frameLength); }
+    void frame() { frame(clock_.next(options_.frameLength)); }   // headless: fixed, or scheduled
+    FrameClock& frameClock() { return clock_; }
+    // The physics steps count afresh from this frame: no part-step carried from before.
+    void restartFixedSteps() { fixedAccumulator_ = 0; }
     void runFrames(int count);
 
     // Lifecycle bookkeeping, called by Object and Behaviour.
@@ -158,6 +162,7 @@ private:
     Options options_;
     glm::ivec2 screen_;
     Time time_;
+    FrameClock clock_;
     Scheduler scheduler_;
     Log log_;
     Random random_;

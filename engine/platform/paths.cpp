@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include <fcntl.h>
@@ -120,6 +122,29 @@ bool writeFileAtomically(const fs::path& target, std::string_view bytes, std::st
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
+    }
+    return true;
+}
+
+bool readSmallFile(const fs::path& file, std::uintmax_t maxBytes, std::string& bytes, bool& missing, std::string& problem) {
+    std::error_code ec;
+    auto status = fs::status(file, ec);
+    missing = status.type() == fs::file_type::not_found;
+    if (missing) return false;
+    if (status.type() != fs::file_type::regular) {
+        problem = ec ? "cannot be examined: " + ec.message() : "is not a regular file";
+        return false;
+    }
+    auto size = fs::file_size(file, ec);
+    if (ec || size > maxBytes) {
+        problem = ec ? "cannot be sized: " + ec.message() : "is too large (" + std::to_string(size) + " bytes)";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (in.bad() || !in.is_open()) {
+        problem = "cannot be read";
+        return false;
     }
     return true;
 }

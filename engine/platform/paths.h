@@ -22,4 +22,9 @@ std::filesystem::path resolveDataDir(const std::optional<std::string>& fromComma
 // with `error` set when any step failed; the previous file is then untouched.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
 
+// A save file's bytes, at most `maxBytes` of them. False when it cannot be had: `missing`
+// when there is no such file, else `problem` says why (not a regular file, too large...).
+bool readSmallFile(const std::filesystem::path& file, std::uintmax_t maxBytes, std::string& bytes, bool& missing,
+                   std::string& problem);
+
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/engine.h"
+#include "engine/ui/ui_system.h"
+
 namespace engine {
 
 bool Button::press() {
     if (!isInteractable()) return false;
+    if (auto* ui = engine().system<UiSystem>(); ui && !ui->admits(*this)) return false;
     onClick.invoke();
     return true;
 }

@@ -12,7 +12,7 @@ public:
 
     Event onClick;
 
-    bool press();   // onClick if interactable; false when it is not
+    bool press();   // onClick if interactable and the UI's press gate lets it; else false
     void pointerClick(const PointerData&) override { press(); }
 
     static void reflect(Reflect<Button>& r);

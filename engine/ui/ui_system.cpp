@@ -1,11 +1,22 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/escape_action.h"
 #include "engine/ui/input_field.h"
 
 namespace engine {
 
+void UiSystem::pressNextFrame(Button& button) { queuedPresses_.emplace_back(&button); }
+
+void UiSystem::pressQueued() {
+    auto presses = std::move(queuedPresses_);
+    queuedPresses_.clear();
+    for (auto& ref : presses)
+        if (Button* button = ref.get()) button->press();
+}
+
 void UiSystem::input(Engine& engine) {
+    pressQueued();
     layout_.run(engine);
     router_.route(engine, layout_, engine.input().pointerEvents());
     focus_.update(engine, layout_);

@@ -80,12 +80,11 @@ void CarController::findWheels() {
     if (wheels_.empty()) reportMissing("wheels (WheelCollider children)");
 }
 
-void CarController::fixedStep(float dt) {
+void CarController::fixedStep(float dt, const DriveInput& offered) {
     Rigidbody* rb = body();
     if (!rb) return;
     findWheels();
-    DriveInput in;
-    if (canControl) in = DriveInput::read(engine(), engine().system<VehicleSystem>()->mobileInputs(engine()));
+    DriveInput in = canControl ? offered : DriveInput{};
     gasInput = in.gas;
     brakeInput = in.brake;
     steerInput = in.steer;

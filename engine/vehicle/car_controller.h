@@ -42,7 +42,8 @@ public:
     float forwardSpeed() const;        // m/s along the car's nose, negative backward
     void setDirection(int gear);       // 0 drive, 1 reverse; anything else is ignored
     void changeDirection() { setDirection(1 - direction); }
-    void fixedStep(float dt);          // run by the vehicle system before each physics step
+    // Run by the vehicle system before each physics step with the step's driving input.
+    void fixedStep(float dt, const DriveInput& offered);
 
     void awake() override;
     void onEnable() override;

@@ -4,12 +4,13 @@
 
 #include "engine/physics/physics_system.h"
 #include "engine/vehicle/car_controller.h"
+#include "engine/vehicle/drive_relay.h"
 #include "engine/vehicle/mobile_inputs.h"
 
 namespace engine {
 
 VehicleSystem::VehicleSystem(PhysicsSystem& physics) {
-    physics.addStepHook([this](Engine&, float dt) { step(dt); });
+    physics.addStepHook([this](Engine& engine, float dt) { step(engine, dt); });
 }
 
 void VehicleSystem::enlist(CarController& controller) {
@@ -38,11 +39,25 @@ MobileInputs* VehicleSystem::mobileInputs(Engine& engine) {
     return mobile_.get();
 }
 
-void VehicleSystem::step(float dt) {
+int VehicleSystem::gearUnderControl(const std::vector<CarController*>& cars) {
+    for (const CarController* car : cars)
+        if (car->canControl) return car->direction;
+    return 0;
+}
+
+void VehicleSystem::step(Engine& engine, float dt) {
     stepping_.clear();
     for (const auto& c : controllers_)
         if (CarController* controller = c.get()) stepping_.push_back(controller);
-    for (CarController* c : stepping_) c->fixedStep(dt);
+    DriveStep offered{DriveInput::read(engine, mobileInputs(engine)), gearUnderControl(stepping_)};
+    if (relay_) {
+        int gear = offered.gear;
+        relay_->relay(offered);
+        if (offered.gear != gear)
+            for (CarController* car : stepping_)
+                if (car->canControl) car->setDirection(offered.gear);
+    }
+    for (CarController* c : stepping_) c->fixedStep(dt, offered.input);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "engine/vehicle/car_controller.h"
 #include "engine/vehicle/gear_selector.h"
 #include "game/autopilot/solution_path.h"
@@ -60,11 +61,15 @@ void Autopilot::shift(engine::CarController& car, int gear) {
 }
 
 // The button may appear only once the car stands where it is offered: tried each frame.
+// The press lands in the next frame's input step, where a player's tap would.
 void Autopilot::pressPending() {
     if (pendingPress_.empty()) return;
     engine::Object* o = engine().find(pendingPress_);
     auto* button = o && o->activeInHierarchy() ? o->getComponent<engine::Button>() : nullptr;
-    if (button && button->press()) pendingPress_.clear();
+    if (!button || !button->isInteractable()) return;
+    pendingPress_.clear();
+    if (auto* ui = engine().system<engine::UiSystem>()) ui->pressNextFrame(*button);
+    else button->press();
 }
 
 void Autopilot::update() {

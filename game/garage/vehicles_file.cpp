@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <variant>
 
-#include "game/garage/crc32.h"
+#include "game/garage/byte_reader.h"
+#include "game/garage/byte_writer.h"
+#include "game/garage/sealed_file.h"
 
 namespace game {
 
 namespace {
-constexpr std::string_view kMagic{"CURBVEH\x1A", 8};
-constexpr std::uint32_t kVersion = 1;
-constexpr std::size_t kHeaderSize = 20;
+constexpr SealedKind kKind{{"CURBVEH\x1A", 8}, 1, "a vehicles file"};
 constexpr std::string_view kRootType = "VehicleInfo[]";
 // Far beyond any garage, far below anything that could exhaust memory.
 constexpr std::uint32_t kMaxRecords = 1024;
@@ -44,62 +44,6 @@ const std::array<FieldLayout, kVehicleInfoFields> kFields{{
 }};
 
 Tag tagOf(const Member& m) { return static_cast<Tag>(m.index() + 1); }
-
-class ByteWriter {
-public:
-    void reserve(std::size_t bytes) { out_.reserve(bytes); }
-    void u8(std::uint8_t v) { out_.push_back(static_cast<char>(v)); }
-    void u16(std::uint16_t v) {
-        for (int i = 0; i < 2; ++i) u8(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
-    void u32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) u8(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
-    void shortText(std::string_view s) {
-        u16(static_cast<std::uint16_t>(s.size()));
-        out_ += s;
-    }
-    void longText(std::string_view s) {
-        u32(static_cast<std::uint32_t>(s.size()));
-        out_ += s;
-    }
-    std::string take() { return std::move(out_); }
-
-private:
-    std::string out_;
-};
-
-// Reads little-endian values; the first read past the end fails and names the offset.
-class ByteReader {
-public:
-    ByteReader(std::string_view data, std::size_t base, std::string& problem)
-        : data_(data), base_(base), problem_(problem) {}
-    std::size_t left() const { return data_.size() - at_; }
-    bool bytes(std::size_t n, std::string_view& out) {
-        if (left() < n) return fail("truncated at byte " + std::to_string(base_ + at_));
-        out = data_.substr(at_, n);
-        at_ += n;
-        return true;
-    }
-    template <class U>
-    bool number(U& out) {
-        std::string_view b;
-        if (!bytes(sizeof(U), b)) return false;
-        out = 0;
-        for (std::size_t i = 0; i < sizeof(U); ++i) out |= static_cast<U>(static_cast<unsigned char>(b[i])) << (8 * i);
-        return true;
-    }
-    bool fail(std::string problem) {
-        if (problem_.empty()) problem_ = std::move(problem);
-        return false;
-    }
-
-private:
-    std::string_view data_;
-    std::size_t at_ = 0;
-    std::size_t base_;
-    std::string& problem_;
-};
 
 void writeField(ByteWriter& w, const FieldLayout& layout, const VehicleInfo& info) {
     w.shortText(layout.name);
@@ -195,32 +139,9 @@ bool readRecords(ByteReader& r, std::vector<StoredVehicle>& out) {
     return true;
 }
 
-std::uint32_t readU32(std::string_view bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    return v;
-}
-
-bool checkHeader(std::string_view bytes, std::string& problem) {
-    if (bytes.size() < kHeaderSize) problem = "too short (" + std::to_string(bytes.size()) + " bytes)";
-    else if (bytes.substr(0, kMagic.size()) != kMagic) problem = "not a vehicles file (bad magic)";
-    else if (readU32(bytes, 8) != kVersion) problem = "format version " + std::to_string(readU32(bytes, 8)) + " is not supported";
-    else if (readU32(bytes, 12) != bytes.size() - kHeaderSize)
-        problem = "length mismatch: the header says " + std::to_string(readU32(bytes, 12)) + " bytes of records, the file has " +
-                  std::to_string(bytes.size() - kHeaderSize);
-    else if (readU32(bytes, 16) != crc32(bytes.substr(kHeaderSize))) problem = "checksum mismatch";
-    return problem.empty();
-}
 }  // namespace
 
-std::string sealVehiclesPayload(std::string_view payload) {
-    ByteWriter w;
-    for (char c : kMagic) w.u8(static_cast<std::uint8_t>(c));
-    w.u32(kVersion);
-    w.u32(static_cast<std::uint32_t>(payload.size()));
-    w.u32(crc32(payload));
-    return w.take() + std::string(payload);
-}
+std::string sealVehiclesPayload(std::string_view payload) { return seal(kKind, payload); }
 
 std::string encodeVehiclesFile(std::span<const VehicleInfo> records) {
     ByteWriter w;
@@ -238,8 +159,9 @@ std::string encodeVehiclesFile(std::span<const VehicleInfo> records) {
 bool decodeVehiclesFile(std::string_view bytes, std::vector<StoredVehicle>& out, std::string& problem) {
     out.clear();
     problem.clear();
-    if (!checkHeader(bytes, problem)) return false;
-    ByteReader reader(bytes.substr(kHeaderSize), kHeaderSize, problem);
+    std::string_view payload;
+    if (!unseal(kKind, bytes, payload, problem)) return false;
+    ByteReader reader(payload, kSealedHeaderSize, problem);
     if (readRecords(reader, out)) return true;
     out.clear();
     return false;

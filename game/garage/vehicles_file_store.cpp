@@ -1,8 +1,5 @@
 #include "game/garage/vehicles_file_store.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/set_aside.h"
 #include "engine/platform/paths.h"
 
@@ -16,35 +13,11 @@ constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
 using engine::withSuffix;
 
-// The file's bytes; false with `problem` set when it is missing or cannot be read.
-bool readBytes(const fs::path& file, std::string& bytes, bool& missing, std::string& problem) {
-    std::error_code ec;
-    auto status = fs::status(file, ec);
-    missing = status.type() == fs::file_type::not_found;
-    if (missing) return false;
-    if (status.type() != fs::file_type::regular) {
-        problem = ec ? "cannot be examined: " + ec.message() : "is not a regular file";
-        return false;
-    }
-    auto size = fs::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        problem = ec ? "cannot be sized: " + ec.message() : "is too large (" + std::to_string(size) + " bytes)";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (in.bad() || !in.is_open()) {
-        problem = "cannot be read";
-        return false;
-    }
-    return true;
-}
-
 VehiclesFileStore::Contents readAt(const fs::path& file) {
     VehiclesFileStore::Contents c;
     std::string bytes;
     bool missing = false;
-    if (!readBytes(file, bytes, missing, c.problem)) {
+    if (!engine::readSmallFile(file, kMaxFileBytes, bytes, missing, c.problem)) {
         c.status = missing ? VehiclesFileStore::Status::Missing : VehiclesFileStore::Status::Damaged;
         return c;
     }
@@ -77,7 +50,7 @@ bool VehiclesFileStore::save(std::span<const VehicleInfo> records) const {
     std::string previous, problem, error;
     bool missing = false;
     std::vector<StoredVehicle> check;
-    if (readBytes(file_, previous, missing, problem) && decodeVehiclesFile(previous, check, problem) &&
+    if (engine::readSmallFile(file_, kMaxFileBytes, previous, missing, problem) && decodeVehiclesFile(previous, check, problem) &&
         !writer_(backup(), previous, error))
         log_.write("Could not keep a backup of " + file_.string() + ": " + error);
     if (writer_(file_, encodeVehiclesFile(records), error)) return true;

@@ -1,0 +1,52 @@
+#include "game/replay/run_recorder.h"
+
+#include "engine/core/engine.h"
+#include "game/play/game_manager.h"
+#include "game/replay/data_hash.h"
+#include "game/replay/replay_store.h"
+#include "game/replay/replay_system.h"
+
+namespace game {
+
+ReplaySystem* RunRecorder::replays() {
+    auto* system = engine().system<ReplaySystem>();
+    if (!system) reportMissing("replay system (installGame)");
+    return system;
+}
+
+void RunRecorder::awake() {
+    auto* gm = need(gameManager, "gameManager");
+    auto* level = gm ? gm->levelManager.get() : nullptr;
+    auto* vehicle = gm ? gm->vehicle.get() : nullptr;
+    ReplaySystem* system = replays();
+    if (!level || !vehicle || !system) return;
+    ReplaySystem::RunStart start{gm->levelNo, gm->vehicleNo, dataHash(level->object()), dataHash(*vehicle), viewerButtons};
+    system->beginRun(start);
+    running_ = true;
+}
+
+void RunRecorder::lateUpdate() {
+    if (!running_) return;
+    auto* gm = gameManager.get();
+    auto* level = gm ? gm->levelManager.get() : nullptr;
+    if (!level || level->levelStatus == LevelManager::LevelStatus::Playing) return;
+    running_ = false;
+    auto* system = replays();
+    auto replay = system ? system->endRun(level->levelStatus, level->levelTotalTime - gm->time) : std::nullopt;
+    if (!replay) return;
+    std::string error;
+    if (!ReplayStore(engine().saveDir()).save(ReplayStore::kLastRun, *replay, error))
+        engine().log().write("The replay of this run was not saved: " + error);
+}
+
+void RunRecorder::onDestroy() {
+    if (!running_) return;
+    running_ = false;
+    if (auto* system = engine().system<ReplaySystem>()) system->abandonRun();
+}
+
+void RunRecorder::reflect(engine::Reflect<RunRecorder>& r) {
+    r.field("gameManager", &RunRecorder::gameManager).field("viewerButtons", &RunRecorder::viewerButtons);
+}
+
+}  // namespace game

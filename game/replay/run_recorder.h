@@ -1,0 +1,35 @@
+// RunRecorder: the level scene's part in replays. When the scene loads (after GameManager
+// has placed the level and the vehicle) it begins the run with the replay system; when the
+// outcome is decided it ends it, and a run kept whole becomes the last run, also written
+// to the save folder as "replays/last.replay".
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/reflect.h"
+
+namespace game {
+
+class GameManager;
+class ReplaySystem;
+
+class RunRecorder : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "RunRecorder";
+
+    engine::ComponentRef<GameManager> gameManager;
+    std::vector<engine::ObjectRef> viewerButtons;   // cameras, leaving: the viewer's, never recorded
+
+    void awake() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+    static void reflect(engine::Reflect<RunRecorder>& r);
+
+private:
+    ReplaySystem* replays();
+
+    bool running_ = false;
+};
+
+}  // namespace game
