@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -8,6 +9,8 @@ namespace {
 // Beyond this many physics steps in one frame the rest is dropped, so a long stall (or a
 // large time scale) cannot make the game spiral.
 constexpr int kMaxFixedStepsPerFrame = 50;
+// A background load reports at most this until it switches to the built scene.
+constexpr float kBuiltProgress = 0.9f;
 
 template <class Visit>
 void forEachBehaviour(Object& object, Visit&& visit) {
@@ -29,6 +32,7 @@ Engine::~Engine() {
     persistent_->clear();
     pendingDestroys_.clear();
     pendingRemoves_.clear();
+    asyncJob_.reset();
     asyncBuilt_.reset();
 }
 
@@ -61,6 +65,7 @@ std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
     asyncLoad_ = std::make_shared<AsyncLoad>();
     asyncLoad_->scene = name;
     asyncBuilt_.reset();
+    asyncJob_ = source_ ? source_->beginBuild(*this, name) : nullptr;
     return asyncLoad_;
 }
 
@@ -243,7 +248,6 @@ void Engine::finishFrame() {
 
 void Engine::advanceAsyncLoad() {
     if (!asyncLoad_ || asyncLoad_->isDone) return;
-    // One frame builds the scene (progress 0.9); the next frame switches to it.
     if (asyncBuilt_) {
         auto load = asyncLoad_;
         switchScene(std::move(asyncBuilt_));
@@ -251,14 +255,51 @@ void Engine::advanceAsyncLoad() {
         load->isDone = true;
         return;
     }
-    asyncBuilt_ = source_ ? source_->build(*this, asyncLoad_->scene) : nullptr;
+    if (asyncJob_ && !asyncJob_->built()) {
+        asyncJob_->buildPart();
+        if (!asyncJob_->built()) {
+            asyncLoad_->progress = kBuiltProgress * asyncJob_->progress();
+            return;
+        }
+    }
+    asyncBuilt_ = asyncJob_ ? asyncJob_->finish() : nullptr;
+    asyncJob_.reset();
     if (asyncBuilt_) {
-        asyncLoad_->progress = 0.9f;
+        asyncLoad_->progress = kBuiltProgress;
     } else {
         log_.write("Scene '" + asyncLoad_->scene + "' could not be loaded; staying in '" + scene_->name() + "'");
         asyncLoad_->failed = true;
         asyncLoad_->isDone = true;
     }
+}
+
+namespace {
+// A source that cannot build in parts: the whole scene is its one part.
+class WholeSceneBuild : public SceneBuildJob {
+public:
+    WholeSceneBuild(SceneSource& source, Engine& engine, std::string name) : source_(source), engine_(engine), name_(std::move(name)) {}
+    bool built() const override { return built_; }
+    float progress() const override { return built_ ? 1.0f : 0.0f; }
+    void buildPart() override {
+        if (std::exchange(built_, true)) return;
+        scene_ = source_.build(engine_, name_);
+    }
+    std::unique_ptr<Scene> finish() override {
+        buildPart();
+        return std::move(scene_);
+    }
+
+private:
+    SceneSource& source_;
+    Engine& engine_;
+    std::string name_;
+    bool built_ = false;
+    std::unique_ptr<Scene> scene_;
+};
+}  // namespace
+
+std::unique_ptr<SceneBuildJob> SceneSource::beginBuild(Engine& engine, const std::string& name) {
+    return std::make_unique<WholeSceneBuild>(*this, engine, name);
 }
 
 }  // namespace engine

@@ -38,6 +38,7 @@ namespace engine {
 
 class Engine;
 class SceneSource;
+class SceneBuildJob;
 
 // An engine module taking part in frames. All hooks optional.
 class System {
@@ -50,7 +51,9 @@ public:
     virtual void sceneLoaded(Engine&) {}              // after a scene switch
 };
 
-// A background scene load: progress 0..0.9 while loading; the switch follows by itself.
+// A background scene load. The scene is built a part each frame, the progress rising with
+// the parts to 0.9 once all are built; the next frame the engine switches to it by itself
+// (progress 1, done). A scene that cannot be built ends the load as failed (logged).
 struct AsyncLoad {
     std::string scene;
     float progress = 0;
@@ -176,6 +179,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::optional<std::string> pendingScene_;
     std::shared_ptr<AsyncLoad> asyncLoad_;
+    std::unique_ptr<SceneBuildJob> asyncJob_;
     std::unique_ptr<Scene> asyncBuilt_;
     std::vector<ObjectRef> pendingDestroys_;
     std::vector<ComponentRef<Component>> pendingRemoves_;
@@ -188,12 +192,25 @@ private:
     std::function<void(const std::string&)> addressOpener_;
 };
 
+// A scene being built a part at a time, for a background load.
+class SceneBuildJob {
+public:
+    virtual ~SceneBuildJob() = default;
+    virtual bool built() const = 0;      // every part built
+    virtual float progress() const = 0;  // 0..1 of the parts built
+    virtual void buildPart() = 0;        // the next part
+    virtual std::unique_ptr<Scene> finish() = 0;   // the scene, or null with the problems logged
+};
+
 // Where scenes come from: builds a scene by name (the build's scene list, scenario files).
 class SceneSource {
 public:
     virtual ~SceneSource() = default;
     // The built scene, or null with the problems logged.
     virtual std::unique_ptr<Scene> build(Engine& engine, const std::string& name) = 0;
+    // The scene as a job of parts, or null with the problem logged. By default one part:
+    // the whole build().
+    virtual std::unique_ptr<SceneBuildJob> beginBuild(Engine& engine, const std::string& name);
 };
 
 }  // namespace engine

@@ -40,20 +40,46 @@ void SceneCatalog::addInline(const std::string& name, Json doc, const fs::path& 
     entries_[name] = Entry{{}, std::move(doc), baseDir};
 }
 
-std::unique_ptr<Scene> SceneCatalog::build(Engine& engine, const std::string& name) {
+namespace {
+// A catalog scene built in parts; its problems are logged and it takes the build's name
+// for it, whatever its file says.
+class CatalogSceneBuild : public SceneBuildJob {
+public:
+    CatalogSceneBuild(Engine& engine, std::string name, std::unique_ptr<StagedScene> staged)
+        : engine_(engine), name_(std::move(name)), staged_(std::move(staged)) {}
+    bool built() const override { return staged_->built(); }
+    float progress() const override { return staged_->progress(); }
+    void buildPart() override { staged_->buildPart(); }
+    std::unique_ptr<Scene> finish() override {
+        std::vector<std::string> errors;
+        std::unique_ptr<Scene> scene = staged_->finish(errors);
+        for (const std::string& line : errors) engine_.log().write(line);
+        if (scene) scene->setName(name_);
+        return scene;
+    }
+
+private:
+    Engine& engine_;
+    std::string name_;
+    std::unique_ptr<StagedScene> staged_;
+};
+}  // namespace
+
+std::unique_ptr<SceneBuildJob> SceneCatalog::beginBuild(Engine& engine, const std::string& name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) {
         engine.log().write("Scene '" + name + "' is not in the build");
         return nullptr;
     }
     SceneLoader loader(engine, dataDir_);
-    std::vector<std::string> errors;
     const Entry& e = it->second;
-    auto scene = e.file.empty() ? loader.loadJson(e.doc, "scene '" + name + "'", e.baseDir, errors)
-                                : loader.loadFile(e.file, errors);
-    for (const std::string& line : errors) engine.log().write(line);
-    if (scene) scene->setName(name);   // the build's name for it, whatever the file says
-    return scene;
+    auto staged = e.file.empty() ? loader.stageJson(e.doc, "scene '" + name + "'", e.baseDir) : loader.stageFile(e.file);
+    return std::make_unique<CatalogSceneBuild>(engine, name, std::move(staged));
+}
+
+std::unique_ptr<Scene> SceneCatalog::build(Engine& engine, const std::string& name) {
+    std::unique_ptr<SceneBuildJob> job = beginBuild(engine, name);
+    return job ? job->finish() : nullptr;
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     std::unique_ptr<Scene> build(Engine& engine, const std::string& name) override;
+    std::unique_ptr<SceneBuildJob> beginBuild(Engine& engine, const std::string& name) override;
 
 private:
     struct Entry {

@@ -1,5 +1,8 @@
 #include "engine/core/scene_loader.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <set>
 #include <utility>
 
@@ -70,9 +73,28 @@ public:
         if (!file.empty()) openFiles_.insert(fs::canonical(file, ec).string());
     }
 
+    // Entries of the scene file itself wait in a queue, so a scene can be built a few at a
+    // time; inside an include or a prefab (whose overrides need the whole prefab) they are
+    // built at once.
     void buildObjects(const Json& list, Object* parent, const std::string& path, const fs::path& baseDir) {
         if (!list.is_array()) return problemAt(path, "expected an array of objects, got " + jsonKind(list));
-        for (std::size_t i = 0; i < list.size() && !stopped_; ++i) buildEntry(list[i], parent, indexed(path, i), baseDir);
+        bool queue = prefabRoots_.empty() && nestedFiles_ == 0;
+        for (std::size_t i = 0; i < list.size() && !stopped_; ++i) {
+            if (queue) queue_.push_back(QueuedEntry{&list[i], parent, indexed(path, i), baseDir, depth_});
+            else buildEntry(list[i], parent, indexed(path, i), baseDir);
+        }
+    }
+
+    // Builds up to `count` queued entries; true when none is left.
+    bool buildQueued(std::size_t count) {
+        for (; count > 0 && !queue_.empty(); --count) {
+            QueuedEntry next = std::move(queue_.front());
+            queue_.pop_front();
+            depth_ = next.depth;
+            buildEntry(*next.def, next.parent, next.path, next.baseDir);
+        }
+        depth_ = 0;
+        return queue_.empty();
     }
 
     // One entry of an object list; the object it made (null for an include or a failure).
@@ -130,8 +152,11 @@ private:
             build.file_ = std::move(label);
             fileKey_ = file.string();
             build.openFiles_.insert(fileKey_);
+            ++build.nestedFiles_;
+            nested_ = true;
         }
         ~Where() {
+            if (nested_) --build_.nestedFiles_;
             if (!fileKey_.empty()) build_.openFiles_.erase(fileKey_);
             build_.file_ = std::move(file_);
             build_.jsonPath_ = std::move(jsonPath_);
@@ -142,6 +167,7 @@ private:
     private:
         SceneBuild& build_;
         std::string file_, jsonPath_, fileKey_;
+        bool nested_ = false;
     };
 
     void problemAt(const std::string& path, const std::string& problem) { errors.push_back(file_ + ": " + path + ": " + problem); }
@@ -348,7 +374,27 @@ private:
     std::size_t entries_ = 0;
     int depth_ = 0;
     bool stopped_ = false;
+    int nestedFiles_ = 0;
+    struct QueuedEntry {
+        const Json* def;
+        Object* parent;
+        std::string path;
+        fs::path baseDir;
+        int depth;
+    };
+    std::deque<QueuedEntry> queue_;
 };
+
+// How many entries buildQueued will take from `list` and the children below it: the
+// plain objects of the scene file itself (an include or a prefab instance is one entry).
+std::size_t countEntries(const Json& list, int depth = 0) {
+    if (!list.is_array() || depth >= kMaxDepth) return 0;
+    std::size_t count = list.size();
+    for (const Json& def : list)
+        if (def.is_object() && !def.contains("include") && !def.contains("prefab") && def.contains("children"))
+            count += countEntries(def["children"], depth + 1);
+    return count;
+}
 
 // Scene loading builds with the lifecycle held back; hooks run when the scene opens.
 class LoadingGuard {
@@ -365,40 +411,92 @@ private:
 
 void addObjectKey(const std::string& key, ObjectKeyHandler handler) { objectKeys()[key] = std::move(handler); }
 
-std::unique_ptr<Scene> SceneLoader::loadFile(const fs::path& file, std::vector<std::string>& errors) {
-    std::string error;
-    Json doc = readJsonFile(file, error);
-    if (!error.empty()) {
-        errors.push_back(error);
-        return nullptr;
+// One scene on its way: the document, the scene built so far and the build's queue.
+struct StagedScene::State {
+    State(Engine& e, fs::path data) : engine(e), dataDir(std::move(data)) {}
+
+    // `file`: the scene file itself, when it is one (for include cycles).
+    void begin(const Json& doc, const std::string& label, const fs::path& file, const fs::path& baseDir) {
+        if (!doc.is_object() || !doc.contains("objects")) {
+            errors.push_back(label + ": a scene file is an object with \"name\" and \"objects\"");
+            return;
+        }
+        std::string name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : label;
+        scene = std::make_unique<Scene>(engine, name);
+        build = std::make_unique<SceneBuild>(engine, *scene, dataDir, baseDir);
+        build->enterTop(label, file);
+        total = countEntries(doc["objects"]);
+        perPart = std::max<std::size_t>(1, (total + kParts - 1) / kParts);
+        build->buildObjects(doc["objects"], nullptr, "objects", baseDir);
+        allBuilt = false;
     }
-    return build(doc, file.string(), file, file.parent_path(), errors);
+
+    Engine& engine;
+    fs::path dataDir;
+    Json owned;   // the document, when the staged scene holds its own
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<SceneBuild> build;   // after scene: it goes first
+    std::size_t total = 0, done = 0, perPart = 1;
+    bool allBuilt = true;   // until begin() finds a scene to build
+    std::vector<std::string> errors;
+};
+
+StagedScene::StagedScene(std::unique_ptr<State> state) : state_(std::move(state)) {}
+StagedScene::~StagedScene() = default;
+
+bool StagedScene::built() const { return state_->allBuilt; }
+
+float StagedScene::progress() const {
+    if (state_->allBuilt) return 1;
+    return state_->total ? static_cast<float>(state_->done) / static_cast<float>(state_->total) : 0;
+}
+
+void StagedScene::buildPart() {
+    State& s = *state_;
+    if (s.allBuilt) return;
+    LoadingGuard guard(s.engine);
+    s.allBuilt = s.build->buildQueued(s.perPart);
+    s.done = std::min(s.done + s.perPart, s.total);
+}
+
+std::unique_ptr<Scene> StagedScene::finish(std::vector<std::string>& errors) {
+    State& s = *state_;
+    while (!s.allBuilt) buildPart();
+    if (s.build) {
+        LoadingGuard guard(s.engine);
+        s.build->runFixes();
+        std::vector<std::string> problems = s.build->takeProblems();
+        s.errors.insert(s.errors.end(), problems.begin(), problems.end());
+    }
+    errors.insert(errors.end(), s.errors.begin(), s.errors.end());
+    return s.errors.empty() ? std::move(s.scene) : nullptr;
+}
+
+std::unique_ptr<StagedScene> SceneLoader::stageFile(const fs::path& file) {
+    auto state = std::make_unique<StagedScene::State>(engine_, dataDir_);
+    std::string error;
+    state->owned = readJsonFile(file, error);
+    if (!error.empty()) state->errors.push_back(error);
+    else state->begin(state->owned, file.string(), file, file.parent_path());
+    return std::unique_ptr<StagedScene>(new StagedScene(std::move(state)));
+}
+
+std::unique_ptr<StagedScene> SceneLoader::stageJson(Json doc, const std::string& label, const fs::path& baseDir) {
+    auto state = std::make_unique<StagedScene::State>(engine_, dataDir_);
+    state->owned = std::move(doc);
+    state->begin(state->owned, label, {}, baseDir);
+    return std::unique_ptr<StagedScene>(new StagedScene(std::move(state)));
+}
+
+std::unique_ptr<Scene> SceneLoader::loadFile(const fs::path& file, std::vector<std::string>& errors) {
+    return stageFile(file)->finish(errors);
 }
 
 std::unique_ptr<Scene> SceneLoader::loadJson(const Json& doc, const std::string& label, const fs::path& baseDir,
                                              std::vector<std::string>& errors) {
-    return build(doc, label, {}, baseDir, errors);
-}
-
-std::unique_ptr<Scene> SceneLoader::build(const Json& doc, const std::string& label, const fs::path& file,
-                                          const fs::path& baseDir, std::vector<std::string>& errors) {
-    if (!doc.is_object() || !doc.contains("objects")) {
-        errors.push_back(label + ": a scene file is an object with \"name\" and \"objects\"");
-        return nullptr;
-    }
-    std::string name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : label;
-    auto scene = std::make_unique<Scene>(engine_, name);
-    LoadingGuard guard(engine_);
-    SceneBuild build(engine_, *scene, dataDir_, baseDir);
-    build.enterTop(label, file);
-    build.buildObjects(doc["objects"], nullptr, "objects", baseDir);
-    build.runFixes();
-    std::vector<std::string> problems = build.takeProblems();
-    if (!problems.empty()) {
-        errors.insert(errors.end(), problems.begin(), problems.end());
-        return nullptr;
-    }
-    return scene;
+    auto state = std::make_unique<StagedScene::State>(engine_, dataDir_);
+    state->begin(doc, label, {}, baseDir);
+    return StagedScene(std::move(state)).finish(errors);
 }
 
 Object* SceneLoader::instantiate(const Json& definition, Scene& scene, Object* parent, std::vector<std::string>& errors) {
@@ -408,6 +506,7 @@ Object* SceneLoader::instantiate(const Json& definition, Scene& scene, Object* p
         SceneBuild build(engine_, scene, dataDir_, dataDir_);
         build.enterTop("(instantiate)", {});
         built = build.buildEntry(definition, parent, "(object)", dataDir_);
+        build.buildQueued(SIZE_MAX);
         build.runFixes();
         std::vector<std::string> problems = build.takeProblems();
         if (!problems.empty()) {

@@ -24,6 +24,27 @@ class Scene;
 using ObjectKeyHandler = std::function<bool(Object& object, const Json& value, FieldContext& ctx)>;
 void addObjectKey(const std::string& key, ObjectKeyHandler handler);
 
+// A scene being built from JSON a part at a time, so a background load can spread the work
+// over frames and say how far it got. Its object entries are built in kParts parts of about
+// equal count (an include or a prefab instance counts as one entry); references are
+// resolved when it finishes.
+class StagedScene {
+public:
+    static constexpr std::size_t kParts = 10;
+    ~StagedScene();
+    bool built() const;      // every part built, or nothing to build (a bad document)
+    float progress() const;  // 0..1: the share of entries built
+    void buildPart();        // the next part
+    // The scene (the parts left are built first), or null with `errors` filled.
+    std::unique_ptr<Scene> finish(std::vector<std::string>& errors);
+
+private:
+    friend class SceneLoader;
+    struct State;
+    explicit StagedScene(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
 class SceneLoader {
 public:
     SceneLoader(Engine& engine, std::filesystem::path dataDir) : engine_(engine), dataDir_(std::move(dataDir)) {}
@@ -36,6 +57,11 @@ public:
     std::unique_ptr<Scene> loadJson(const Json& doc, const std::string& label, const std::filesystem::path& baseDir,
                                     std::vector<std::string>& errors);
 
+    // The same, built a part at a time by the caller. A file is read now; a read error
+    // comes back from finish().
+    std::unique_ptr<StagedScene> stageFile(const std::filesystem::path& file);
+    std::unique_ptr<StagedScene> stageJson(Json doc, const std::string& label, const std::filesystem::path& baseDir);
+
     // Builds one object definition (as in a scene's "objects") under `parent` or as a root of
     // `scene`, now, into a running scene: prefab instances at run time.
     Object* instantiate(const Json& definition, Scene& scene, Object* parent, std::vector<std::string>& errors);
@@ -43,10 +69,6 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
-    // `file`: the scene file itself, when it is one (for include cycles).
-    std::unique_ptr<Scene> build(const Json& doc, const std::string& label, const std::filesystem::path& file,
-                                 const std::filesystem::path& baseDir, std::vector<std::string>& errors);
-
     Engine& engine_;
     std::filesystem::path dataDir_;
 };

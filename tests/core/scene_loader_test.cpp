@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -258,5 +259,70 @@ TEST_F(SceneLoaderTest, NestedFilesResolveInsideTheirFolders) {
     EXPECT_TRUE(scene->find("Via Data Folder"));
     EXPECT_TRUE(scene->find("Via Link"));
     EXPECT_EQ(scene->roots().size(), 5u) << "one file included twice builds twice";
+}
+
+// A yard of three rows of nine cones, the first row's Holder aiming at the very last cone.
+Json coneYard() {
+    Json rows = Json::array();
+    for (int row = 0; row < 3; ++row) {
+        Json cones = Json::array();
+        for (int cone = 0; cone < 9; ++cone) cones.push_back({{"name", "Cone " + std::to_string(cone)}});
+        rows.push_back({{"name", "Row " + std::to_string(row)}, {"children", cones}});
+    }
+    rows[0]["components"] = Json::array({{{"type", "Holder"}, {"target", "@Row 2/Cone 8#Recorder"}}});
+    rows[2]["children"][8]["components"] = Json::array({{{"type", "Recorder"}}});
+    return {{"name", "Yard"}, {"objects", rows}};
+}
+
+TEST_F(SceneLoaderTest, BackgroundLoadBuildsInPartsWhileTheOpenSceneRunsOn) {
+    auto catalog = std::make_unique<SceneCatalog>(dir);
+    catalog->addInline("Yard", coneYard(), dir);
+    engine.setSceneSource(std::move(catalog));
+    testing_support::Journal journal;
+    Object& later = engine.scene().createObject("Later");
+    later.setActive(false);
+    testing_support::addRecorder(later, journal, "later");
+
+    auto load = engine.loadSceneAsync("Yard");
+    std::vector<float> progress;
+    for (int frame = 0; frame < 100 && !load->isDone; ++frame) {
+        engine.frame();
+        progress.push_back(load->progress);
+        if (frame == 2) later.setActive(true);
+        if (!load->isDone) {
+            EXPECT_EQ(engine.find("Row 0"), nullptr) << "nothing of the new scene shows before the switch";
+        }
+    }
+    ASSERT_TRUE(load->isDone);
+    EXPECT_FALSE(load->failed);
+    EXPECT_EQ(engine.scene().name(), "Yard");
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_FLOAT_EQ(progress[progress.size() - 2], 0.9f) << "all built, one frame before the switch";
+    EXPECT_FLOAT_EQ(progress.back(), 1);
+    auto between = std::count_if(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 0.9f; });
+    EXPECT_GE(between, 5) << "the progress rises over several frames";
+    EXPECT_EQ(engine.find("Row 0")->getComponent<Holder>()->target.get(),
+              engine.find("Row 2/Cone 8")->getComponent<Recorder>()) << "a reference into the last part";
+    EXPECT_EQ(journal, (testing_support::Journal{"later.awake", "later.onEnable", "later.start", "later.update", "later.onDisable",
+                                                 "later.onDestroy"}))
+        << "the open scene kept its lifecycle during the load, and ended at the switch";
+}
+
+TEST_F(SceneLoaderTest, BackgroundLoadOfABadSceneFailsAndStaysInTheOpenScene) {
+    Json yard = coneYard();
+    yard["objects"][1]["children"][4]["components"] = Json::array({{{"type", "Holder"}, {"marker", "@Nowhere"}}});
+    auto catalog = std::make_unique<SceneCatalog>(dir);
+    catalog->addInline("Yard", yard, dir);
+    engine.setSceneSource(std::move(catalog));
+    engine.scene().setName("Splash");
+    auto load = engine.loadSceneAsync("Yard");
+    for (int frame = 0; frame < 100 && !load->isDone; ++frame) engine.frame();
+    EXPECT_TRUE(load->failed);
+    EXPECT_EQ(engine.scene().name(), "Splash");
+    EXPECT_TRUE(engine.log().contains("Scene 'Yard' could not be loaded; staying in 'Splash'"));
+    bool named = false;
+    for (const auto& line : engine.log().lines()) named = named || line.find("objects[1].children[4]") != std::string::npos;
+    EXPECT_TRUE(named) << "the problem names where it is";
 }
 }  // namespace

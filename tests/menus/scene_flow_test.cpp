@@ -27,6 +27,8 @@ TEST_F(MenusTest, SplashBarFillsWhileTheMenuSceneLoadsThenTheSceneSwitchesByItse
     EXPECT_FLOAT_EQ(bar.front(), 0);
     EXPECT_FLOAT_EQ(bar.back(), 1) << "0.9 reported is a full bar";
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << "the bar never goes back";
+    auto between = std::count_if(bar.begin(), bar.end(), [](float v) { return v > 0 && v < 1; });
+    EXPECT_GE(between, 3) << "the bar moves over several frames, not straight to full";
 }
 
 TEST_F(MenusTest, LoaderShowsItsPanelAndKeepsTheLastProgressShown) {
