@@ -29,13 +29,26 @@ void Dialogue::HideDialogue() {
 
 void Dialogue::setDefault() { object().setActive(false); }
 
-void openDialogue(engine::Behaviour& caller, const engine::ObjectRef& dialogueObject, const char* field) {
+namespace {
+// The Dialogue on `dialogueObject`, or null: an unset field is reported once, an object
+// without a Dialogue is reported and switched to `active` all the same.
+Dialogue* dialogueOn(engine::Behaviour& caller, const engine::ObjectRef& dialogueObject, const char* field, bool active) {
     auto* o = caller.need(dialogueObject, field);
-    if (!o) return;
-    if (auto* dialogue = o->getComponent<Dialogue>()) return dialogue->ShowDialogue();
-    caller.engine().log().write("'" + o->path() + "' (" + field + " of '" + caller.object().path() +
-                                "') has no Dialogue; switched on without it");
-    o->setActive(true);
+    if (!o) return nullptr;
+    if (auto* dialogue = o->getComponent<Dialogue>()) return dialogue;
+    caller.engine().log().write("'" + o->path() + "' (" + field + " of '" + caller.object().path() + "') has no Dialogue; switched " +
+                                (active ? "on" : "off") + " without it");
+    o->setActive(active);
+    return nullptr;
+}
+}  // namespace
+
+void openDialogue(engine::Behaviour& caller, const engine::ObjectRef& dialogueObject, const char* field) {
+    if (auto* dialogue = dialogueOn(caller, dialogueObject, field, true)) dialogue->ShowDialogue();
+}
+
+void closeDialogue(engine::Behaviour& caller, const engine::ObjectRef& dialogueObject, const char* field) {
+    if (auto* dialogue = dialogueOn(caller, dialogueObject, field, false)) dialogue->HideDialogue();
 }
 
 void Dialogue::reflect(engine::Reflect<Dialogue>& r) {

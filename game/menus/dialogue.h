@@ -26,5 +26,7 @@ private:
 // Opens the Dialogue on `dialogueObject` (the caller's field `field`). An unset field is
 // reported once; an object without a Dialogue is reported and switched on all the same.
 void openDialogue(engine::Behaviour& caller, const engine::ObjectRef& dialogueObject, const char* field);
+// Closes it the same way (HideDialogue, or switched off when it has no Dialogue).
+void closeDialogue(engine::Behaviour& caller, const engine::ObjectRef& dialogueObject, const char* field);
 
 }  // namespace game

@@ -1,0 +1,25 @@
+// ExitDialogue: asks whether to quit. Escape released (the phone's back button) opens it,
+// and every opening shows the second ad network's full-screen ad, also when it is open.
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace game {
+
+class ExitDialogue : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "ExitDialogue";
+
+    engine::ObjectRef Dialogue;   // the exit dialogue
+
+    void update() override;
+
+    void ShowExitDialogue();
+    void HideExitDialogue();
+    void No() { HideExitDialogue(); }
+    void Exit();
+
+    static void reflect(engine::Reflect<ExitDialogue>& r);
+};
+
+}  // namespace game

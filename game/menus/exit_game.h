@@ -1,0 +1,23 @@
+// ExitGame: Escape going down (the phone's back button) opens the exit dialogue through
+// its transition, with no ad; Exit quits.
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace game {
+
+class ExitGame : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "ExitGame";
+
+    engine::ObjectRef ExitDialogue;   // carries a Dialogue
+
+    void update() override;
+
+    void ShowExitDialogue();
+    void Exit();
+
+    static void reflect(engine::Reflect<ExitGame>& r);
+};
+
+}  // namespace game
