@@ -7,7 +7,7 @@
 namespace game {
 
 void ExitDialogue::update() {
-    if (engine().input().getKeyUp(engine::KeyCode::Escape)) ShowExitDialogue();
+    if (keys_.released(engine(), engine::KeyCode::Escape)) ShowExitDialogue();
 }
 
 void ExitDialogue::ShowExitDialogue() {

@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/menus/page_keys.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ public:
 
     engine::ObjectRef Dialogue;   // the exit dialogue
 
+    void onEnable() override { keys_.opened(engine()); }
     void update() override;
 
     void ShowExitDialogue();
@@ -20,6 +22,9 @@ public:
     void Exit();
 
     static void reflect(engine::Reflect<ExitDialogue>& r);
+
+private:
+    PageKeys keys_;
 };
 
 }  // namespace game

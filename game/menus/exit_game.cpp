@@ -6,7 +6,7 @@
 namespace game {
 
 void ExitGame::update() {
-    if (engine().input().getKeyDown(engine::KeyCode::Escape)) ShowExitDialogue();
+    if (keys_.pressed(engine(), engine::KeyCode::Escape)) ShowExitDialogue();
 }
 
 void ExitGame::ShowExitDialogue() { openDialogue(*this, ExitDialogue, "ExitDialogue"); }

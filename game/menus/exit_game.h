@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/menus/page_keys.h"
 
 namespace game {
 
@@ -12,12 +13,16 @@ public:
 
     engine::ObjectRef ExitDialogue;   // carries a Dialogue
 
+    void onEnable() override { keys_.opened(engine()); }
     void update() override;
 
     void ShowExitDialogue();
     void Exit();
 
     static void reflect(engine::Reflect<ExitGame>& r);
+
+private:
+    PageKeys keys_;
 };
 
 }  // namespace game

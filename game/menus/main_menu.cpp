@@ -5,7 +5,7 @@
 namespace game {
 
 void MainMenu::update() {
-    if (engine().input().getKeyUp(engine::KeyCode::Return)) Next();
+    if (keys_.released(engine(), engine::KeyCode::Return)) Next();
 }
 
 void MainMenu::Next() {

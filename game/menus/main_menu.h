@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/menus/page_keys.h"
 #include "game/menus/selection_manager.h"
 
 namespace game {
@@ -14,6 +15,7 @@ public:
     engine::ComponentRef<SelectionManager> selectionManager;
     engine::ObjectRef loading;   // optional
 
+    void onEnable() override { keys_.opened(engine()); }
     void update() override;
 
     void Next();
@@ -22,6 +24,9 @@ public:
     void RateUs() {}
 
     static void reflect(engine::Reflect<MainMenu>& r);
+
+private:
+    PageKeys keys_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/menus/exit_game.h"
 #include "game/menus/player_name.h"
 #include "game/menus/rate_us_dialogue.h"
+#include "game/menus/selection_manager.h"
 #include "menus_fixture.h"
 
 namespace {
@@ -68,6 +69,37 @@ TEST_F(MenuDialoguesTest, EscapeReleasedOpensTheExitDialogueWithAnAdEveryTime) {
     EXPECT_FALSE(engine.quitRequested());
     exit.Exit();
     EXPECT_TRUE(engine.quitRequested());
+}
+
+// A page before the main menu in the frame's order (as the vehicle selection is) that goes
+// back to the main menu when `key` is released.
+class BackToMainMenu : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "BackToMainMenu";
+    std::string key;
+    void update() override {
+        if (engine().input().getKeyUp(key)) engine().find("Menu")->getComponent<game::SelectionManager>()->ShowMainMenu();
+    }
+    static void reflect(engine::Reflect<BackToMainMenu>&) {}
+};
+
+TEST_F(MenuDialoguesTest, TheKeyThatReturnsToTheMainMenuDoesNotActOnItToo) {
+    struct Case {
+        const char* key;
+        const char* opensOnTheNextRelease;
+    };
+    const Case cases[] = {{"escape", "Dialogs/Exit"}, {"return", "Menu/Vehicle Selection"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        open("Selection");
+        engine.find("Menu/Vehicle Selection")->addComponent<BackToMainMenu>().key = c.key;
+        component<game::SelectionManager>("Menu").ShowVehicleSelection();
+        tapKey(c.key);
+        EXPECT_TRUE(shown("Menu/Main Menu"));
+        EXPECT_FALSE(shown(c.opensOnTheNextRelease)) << "the release was the vehicle selection's";
+        tapKey(c.key);
+        EXPECT_TRUE(shown(c.opensOnTheNextRelease));
+    }
 }
 
 TEST_F(MenuDialoguesTest, EscapeOpensNoExitDialogueWhileItsPageIsOff) {
