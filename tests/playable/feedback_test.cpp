@@ -31,6 +31,7 @@ public:   // the case tables below reach the helpers
     void open(int level, int vehicle) {
         engine::Launch launch;
         launch.dataDir = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
+        launch.scene = "Game Play";
         launch.saveDir = std::filesystem::temp_directory_path() / ("curbside-feedback-" + std::to_string(::getpid()));
         launch.echoLog = false;
         std::filesystem::remove_all(launch.saveDir);

@@ -41,6 +41,7 @@ protected:
     static void SetUpTestSuite() { curbside::registerAllTypes(); }
     PlayableLevels() {
         launch.dataDir = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
+        launch.scene = "Game Play";
         // Per process: ctest runs the cases side by side.
         launch.saveDir = std::filesystem::temp_directory_path() / ("curbside-playable-" + std::to_string(::getpid()));
         launch.echoLog = false;
