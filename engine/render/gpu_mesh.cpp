@@ -11,7 +11,8 @@ constexpr GLuint kColorAttribute = 7;
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 }  // namespace
 
-GpuMesh::GpuMesh(const MeshData& mesh, unsigned instanceBuffer) : instanceBuffer_(instanceBuffer) {
+GpuMesh::GpuMesh(const MeshData& mesh, unsigned instanceBuffer)
+    : boundsMin_(mesh.boundsMin), boundsMax_(mesh.boundsMax), instanceBuffer_(instanceBuffer) {
     indexCount_ = static_cast<int>(mesh.indices.size());
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);

@@ -79,7 +79,8 @@ void Renderer::draw(Engine& engine) {
     FrameView view = frameView(engine);
     const glm::ivec2 screen = view.viewport;
     Camera* camera = Camera::active(engine);
-    glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0, 0, 0, 1);
+    Skybox* sky = camera ? Skybox::main(engine) : nullptr;
+    glm::vec4 clear = sky ? sky_->belowDome(sky->material) : camera ? camera->clearColor : glm::vec4(0, 0, 0, 1);
     stats_ = {};
     if (!camera) clearTo(clear, screen);
     if (camera) {
@@ -90,12 +91,13 @@ void Renderer::draw(Engine& engine) {
         clearTo(clear, view.viewport);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
-        scene_->prepare(engine, quality.shadows);
+        scene_->prepare(engine, view, quality.shadows);
         scene_->drawOpaque(view);
-        if (Skybox* sky = Skybox::main(engine)) sky_->draw(sky->material, view);
+        if (sky) sky_->draw(sky->material, view);
         scene_->drawOverlays(view);
         particles_->draw(engine, view, quality.particles);
         stats_.sceneDrawCalls = scene_->lastDrawCalls();
+        stats_.sceneInstances = scene_->lastInstances();
         stats_.particles = particles_->lastCount();
         sceneTarget_.end();
         glViewport(0, 0, screen.x, screen.y);

@@ -24,6 +24,7 @@ class Engine;
 
 struct RenderStats {
     std::size_t sceneDrawCalls = 0;
+    std::size_t sceneInstances = 0;   // drawn: the ones in view
     std::size_t uiDrawCalls = 0;
     std::size_t particles = 0;   // drawn, over every particle system
 };

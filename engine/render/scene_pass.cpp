@@ -16,6 +16,16 @@
 
 namespace engine {
 
+namespace {
+// Where a shadow falls: the shader flattens the mesh along the light onto the ground, so a
+// point moves by at most its height over the light's steepness (never below 0.2).
+BoundingSphere shadowBounds(const BoundingSphere& caster, const glm::vec3& light) {
+    float down = std::min(light.y, -0.2f);
+    glm::vec3 centre = caster.center - light * (caster.center.y / down);
+    return {{centre.x, 0, centre.z}, caster.radius * (1 + glm::length(light) / -down)};
+}
+}  // namespace
+
 ScenePass::ScenePass(TextureCache& textures, bool gles, std::string& error) : textures_(textures) {
     for (int variant = 0; variant <= kShadowVariant; ++variant) {
         std::string defines = variant == kShadowVariant ? "#define SHADOW\n"
@@ -27,52 +37,69 @@ ScenePass::ScenePass(TextureCache& textures, bool gles, std::string& error) : te
         program.use();
         glUniform1i(program.uniform("uTexture"), 0);
     }
-    glGenBuffers(1, &instanceBuffer_);
 }
 
-ScenePass::~ScenePass() {
-    meshes_.clear();
-    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
-}
+ScenePass::~ScenePass() = default;
 
 const GpuMesh* ScenePass::mesh(Engine& engine, const std::string& name) {
     auto it = meshes_.find(name);
     if (it != meshes_.end()) return it->second.get();
     auto data = meshes().find(name, [&](const std::string& line) { engine.log().write(line); });
     auto& slot = meshes_[name];
-    if (data) slot = std::make_unique<GpuMesh>(*data, instanceBuffer_);
+    if (data) slot = std::make_unique<GpuMesh>(*data, instances_.id());
     return slot.get();
 }
 
-void ScenePass::collect(Engine& engine, bool shadows) {
+void ScenePass::collect(Engine& engine, const FrameView& view, bool shadows) {
     items_.clear();
+    ViewFrustum frustum(view.viewProjection);
     for (MeshRenderer* r : engine.global<LiveList<MeshRenderer>>().items()) {
         const GpuMesh* m = mesh(engine, r->mesh);
         if (!m) continue;
         const Material& mat = r->material;
-        Stage stage = mat.color.a < 0.999f ? Stage::Transparent : Stage::Opaque;
         MeshInstance instance{r->transform().localToWorld(), mat.color};
-        items_.push_back({{stage, m, textures_.get(mat.texture).id, !mat.unlit(), mat.tiling.x, mat.tiling.y}, instance});
-        if (shadows && r->castShadows) items_.push_back({{Stage::Shadow, m, 0, false, 1, 1}, instance});
+        BoundingSphere bounds = m->bounds(instance.model);
+        if (frustum.sees(bounds)) {
+            Stage stage = mat.color.a < 0.999f ? Stage::Transparent : Stage::Opaque;
+            Key key{stage, m, textures_.get(mat.texture).id, !mat.unlit(), mat.tiling.x, mat.tiling.y};
+            items_.push_back({key, items_.size(), bounds.radius, instance});
+        }
+        if (!shadows || !r->castShadows) continue;
+        BoundingSphere shadow = shadowBounds(bounds, view.lightDirection);
+        if (frustum.sees(shadow)) items_.push_back({{Stage::Shadow, m, 0, false, 1, 1}, items_.size(), shadow.radius, instance});
     }
     const GpuMesh* quad = mesh(engine, "quad");
-    for (SpriteRenderer* s : engine.global<LiveList<SpriteRenderer>>().items())
-        items_.push_back({{Stage::Sprite, quad, textures_.get(s->sprite.name).id, false, 1, 1},
-                          {s->transform().localToWorld(), s->color}});
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    for (SpriteRenderer* s : engine.global<LiveList<SpriteRenderer>>().items()) {
+        MeshInstance instance{s->transform().localToWorld(), s->color};
+        BoundingSphere bounds = quad->bounds(instance.model);
+        if (frustum.sees(bounds))
+            items_.push_back({{Stage::Sprite, quad, textures_.get(s->sprite.name).id, false, 1, 1}, items_.size(), bounds.radius, instance});
+    }
+}
+
+// Items sorted into batches of one key; the stages in order, the opaque batches by size.
+void ScenePass::group() {
+    std::sort(items_.begin(), items_.end(),
+              [](const Item& a, const Item& b) { return std::tie(a.key, a.order) < std::tie(b.key, b.order); });
+    batches_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (batches_.empty() || !(batches_.back().key == items_[i].key)) batches_.push_back({items_[i].key, i, 0, 0});
+        batches_.back().count++;
+        batches_.back().radius = std::max(batches_.back().radius, items_[i].radius);
+    }
+    auto opaqueEnd = std::find_if(batches_.begin(), batches_.end(), [](const Batch& b) { return b.key.stage != Stage::Opaque; });
+    std::sort(batches_.begin(), opaqueEnd,
+              [](const Batch& a, const Batch& b) { return std::tie(a.radius, a.first) < std::tie(b.radius, b.first); });
 }
 
 void ScenePass::upload() {
-    instances_.clear();
-    for (const Item& item : items_) instances_.push_back(item.instance);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    std::size_t bytes = instances_.size() * sizeof(MeshInstance);
-    if (instances_.size() > instanceCapacity_) {
-        instanceCapacity_ = std::max<std::size_t>(instances_.size() * 2, 256);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
-                     GL_STREAM_DRAW);
+    ordered_.clear();
+    for (Batch& batch : batches_) {
+        std::size_t items = batch.first;
+        batch.first = ordered_.size();
+        for (std::size_t i = items; i < items + batch.count; ++i) ordered_.push_back(items_[i].instance);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    instances_.fill(ordered_.data(), ordered_.size(), sizeof(MeshInstance));
 }
 
 void ScenePass::setStage(Stage stage) {
@@ -103,11 +130,12 @@ void ScenePass::setStage(Stage stage) {
     }
 }
 
-void ScenePass::prepare(Engine& engine, bool shadows) {
+void ScenePass::prepare(Engine& engine, const FrameView& view, bool shadows) {
     drawCalls_ = 0;
     std::fill(std::begin(framed_), std::end(framed_), false);
     current_ = -1;
-    collect(engine, shadows);
+    collect(engine, view, shadows);
+    group();
     if (!items_.empty()) upload();
 }
 
@@ -141,21 +169,18 @@ void ScenePass::drawOpaque(const FrameView& view) { drawItems(view, true); }
 void ScenePass::drawOverlays(const FrameView& view) { drawItems(view, false); }
 
 void ScenePass::drawItems(const FrameView& view, bool opaque) {
-    auto begin = std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return (i.key.stage == Stage::Opaque) == opaque; });
-    if (begin == items_.end()) return;
     current_ = -1;   // other passes may have used their own programs since
     glActiveTexture(GL_TEXTURE0);
     std::optional<Stage> stage;
-    for (auto start = begin; start != items_.end() && (start->key.stage == Stage::Opaque) == opaque;) {
-        const Key& key = start->key;
-        auto end = std::find_if(start, items_.end(), [&](const Item& i) { return !(i.key == key); });
+    for (const Batch& batch : batches_) {
+        const Key& key = batch.key;
+        if ((key.stage == Stage::Opaque) != opaque) continue;
         if (stage != key.stage) setStage(*(stage = key.stage));
         GlProgram& program = useProgram(key, view);
         glBindTexture(GL_TEXTURE_2D, key.texture ? key.texture : textures_.white().id);
         glUniform2f(program.uniform("uTiling"), key.tilingX, key.tilingY);
-        key.mesh->drawInstances(static_cast<std::size_t>(start - items_.begin()), static_cast<std::size_t>(end - start));
+        key.mesh->drawInstances(batch.first, batch.count);
         ++drawCalls_;
-        start = end;
     }
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -1,8 +1,10 @@
-// ScenePass: draws the 3D objects. Every live MeshRenderer and SpriteRenderer becomes one
-// instance in a batch of the same mesh, texture, tiling and shader; each batch is one
-// instanced draw call, so a level of a few hundred objects costs a few dozen calls.
-// Order: opaque meshes, flattened shadows (stencilled so overlaps darken once), sprites
-// (both sides, just above what they lie on), then see-through meshes.
+// ScenePass: draws the 3D objects. Every live MeshRenderer and SpriteRenderer whose bounds
+// are in view becomes one instance in a batch of the same mesh, texture, tiling and shader;
+// each batch is one instanced draw call, so a level of a few hundred objects costs a few
+// dozen calls. Order: opaque meshes, flattened shadows (stencilled so overlaps darken
+// once), sprites (both sides, just above what they lie on), then see-through meshes. The
+// opaque batches go smallest first: props hide the ground they stand on before it is
+// drawn, so the software rasterizer shades the big surfaces only where they show.
 #pragma once
 #include <map>
 #include <memory>
@@ -13,7 +15,9 @@
 #include "engine/render/frame_view.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gpu_mesh.h"
+#include "engine/render/stream_buffer.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 
@@ -28,10 +32,12 @@ public:
 
     // collects and uploads this frame's instances; then the two halves draw them, so the
     // sky can go between them (after the opaque objects, before anything see-through).
-    void prepare(Engine& engine, bool shadows = true);   // shadows: draw the flattened shadows
+    // `shadows`: the flattened shadows too (the quality level may leave them out).
+    void prepare(Engine& engine, const FrameView& view, bool shadows = true);
     void drawOpaque(const FrameView& view);
     void drawOverlays(const FrameView& view);   // shadows, sprites, see-through meshes
     std::size_t lastDrawCalls() const { return drawCalls_; }
+    std::size_t lastInstances() const { return items_.size(); }   // in view, shadows included
 
 private:
     enum class Stage { Opaque, Shadow, Sprite, Transparent };
@@ -45,10 +51,18 @@ private:
     };
     struct Item {
         Key key;
+        std::size_t order;   // of collection, for a stable order without a stable sort
+        float radius;        // of its bounds
         MeshInstance instance;
     };
+    struct Batch {
+        Key key;
+        std::size_t first, count;   // its items, then its instances in the buffer
+        float radius;               // of its largest item
+    };
 
-    void collect(Engine& engine, bool shadows);
+    void collect(Engine& engine, const FrameView& view, bool shadows);
+    void group();
     const GpuMesh* mesh(Engine& engine, const std::string& name);
     void setStage(Stage stage);
     void upload();
@@ -61,11 +75,11 @@ private:
     GlProgram programs_[kShadowVariant + 1];
     bool framed_[kShadowVariant + 1] = {};     // given this frame's uniforms
     int current_ = -1;
-    unsigned instanceBuffer_ = 0;
-    std::size_t instanceCapacity_ = 0;
+    StreamBuffer instances_;   // before the meshes, whose vertex arrays read it
     std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> meshes_;
     std::vector<Item> items_;
-    std::vector<MeshInstance> instances_;
+    std::vector<Batch> batches_;
+    std::vector<MeshInstance> ordered_;   // the items' instances in batch order
     std::size_t drawCalls_ = 0;
 };
 

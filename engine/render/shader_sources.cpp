@@ -91,11 +91,12 @@ const char* const kSkyFragment = R"(
 in vec2 vUv;   // around the horizon, elevation (negative below the horizon)
 uniform sampler2D uTexture;
 uniform vec4 uColor;
+uniform vec2 uBelow;            // how much darker below the horizon, and how far down fully so
 out vec4 fragColor;
 void main() {
     vec4 sky = texture(uTexture, vec2(vUv.x, clamp(vUv.y, 0.004, 0.996))) * uColor;
-    float below = clamp(-vUv.y * 4.0, 0.0, 1.0);
-    fragColor = vec4(sky.rgb * (1.0 - 0.35 * below), 1.0);
+    float below = clamp(-vUv.y / uBelow.y, 0.0, 1.0);
+    fragColor = vec4(sky.rgb * (1.0 - uBelow.x * below), 1.0);
 }
 )";
 

@@ -3,7 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -14,8 +16,15 @@ namespace engine {
 
 namespace {
 constexpr int kAround = 24;
-constexpr int kRings = 12;                // from straight down to overhead
-constexpr float kLowestDegrees = -90;
+// Ring elevations in degrees: every 15 from the horizon up, and one band below it. A ground
+// reaching 300 m away is seen down to about 2 degrees below the horizon from 10 m up, so
+// the band reaches lower than the ground's edge from any level camera.
+constexpr float kRingDegrees[] = {-6, 0, 15, 30, 45, 60, 75, 90};
+constexpr int kRings = static_cast<int>(std::size(kRingDegrees)) - 1;   // bands between them
+// Below the horizon the sky darkens by up to kBelowShade, fully so kBelowDepth down (as a
+// fraction of 90 degrees, the texture's elevation scale).
+constexpr float kBelowShade = 0.35f;
+constexpr float kBelowDepth = 0.25f;
 
 struct SkyVertex {
     glm::vec3 direction;
@@ -27,10 +36,10 @@ SkyPass::SkyPass(TextureCache& textures, bool gles, std::string& error) : textur
     if (!program_.build(shaders::kSkyVertex, shaders::kSkyFragment, gles, error)) return;
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
+    glUniform2f(program_.uniform("uBelow"), kBelowShade, kBelowDepth);
     std::vector<SkyVertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (int ring = 0; ring <= kRings; ++ring) {
-        float elevation = kLowestDegrees + (90 - kLowestDegrees) * static_cast<float>(ring) / kRings;
+    for (float elevation : kRingDegrees) {
         for (int step = 0; step <= kAround; ++step) {
             float around = static_cast<float>(step) / kAround;
             float a = glm::radians(360 * around), e = glm::radians(elevation);
@@ -58,12 +67,25 @@ SkyPass::SkyPass(TextureCache& textures, bool gles, std::string& error) : textur
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 SkyPass::~SkyPass() {
+    if (sampler_) glDeleteSamplers(1, &sampler_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (vertices_) glDeleteBuffers(1, &vertices_);
     if (indices_) glDeleteBuffers(1, &indices_);
+}
+
+// The dome's lowest edge, so the clear below it meets the dome without a seam.
+glm::vec4 SkyPass::belowDome(const Material& sky) {
+    glm::vec4 horizon = textures_.get(sky.texture).bottomRow * sky.color;
+    float below = std::min(1.0f, -kRingDegrees[0] / 90 / kBelowDepth);
+    return {glm::vec3(horizon) * (1 - kBelowShade * below), 1};
 }
 
 void SkyPass::draw(const Material& sky, const FrameView& view) {
@@ -73,6 +95,7 @@ void SkyPass::draw(const Material& sky, const FrameView& view) {
     glUniform4fv(program_.uniform("uColor"), 1, glm::value_ptr(sky.color));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.get(sky.texture).id);
+    glBindSampler(0, sampler_);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -80,6 +103,7 @@ void SkyPass::draw(const Material& sky, const FrameView& view) {
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
+    glBindSampler(0, 0);
 }
 
 }  // namespace engine

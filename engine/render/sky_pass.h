@@ -1,7 +1,10 @@
-// SkyPass: paints the live Skybox's material behind the scene: a sphere of directions
-// around the camera, drawn on the far plane after the opaque objects, so sky hidden behind
-// them costs nothing. The texture wraps once around the horizon; its rows climb from the
-// horizon to overhead; below the horizon its bottom row is shaded darker.
+// SkyPass: paints the live Skybox's material behind the scene: a dome of directions around
+// the camera from just below the horizon to overhead, drawn on the far plane after the
+// opaque objects, so sky hidden behind them costs little. The texture wraps once around
+// the horizon; its rows climb from the horizon to overhead; just below the horizon its
+// bottom row is shaded darker. Lower still (seen only past the edge of the ground) the
+// frame is cleared to the dome's lowest colour instead of drawing the rest of a sphere,
+// most of which the ground would hide.
 #pragma once
 #include <string>
 
@@ -19,12 +22,14 @@ public:
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
+    glm::vec4 belowDome(const Material& sky);   // the colour of everything below the dome
     void draw(const Material& sky, const FrameView& view);
 
 private:
     TextureCache& textures_;
     GlProgram program_;
     unsigned vertexArray_ = 0, vertices_ = 0, indices_ = 0;
+    unsigned sampler_ = 0;   // bilinear without mipmaps: a sky is always seen magnified
     int indexCount_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -17,6 +18,12 @@ Pixels flipped(const unsigned char* data, int w, int h) {
     for (int y = 0; y < h; ++y) std::memcpy(&p.rgba[row * static_cast<std::size_t>(h - 1 - y)], data + row * y, row);
     return p;
 }
+glm::vec4 averageOfBottomRow(const Pixels& p) {
+    glm::vec4 sum(0);
+    for (int x = 0; x < p.size.x; ++x)
+        for (int i = 0; i < 4; ++i) sum[i] += p.rgba[static_cast<std::size_t>(x * 4 + i)];
+    return sum / (255.0f * static_cast<float>(std::max(p.size.x, 1)));
+}
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -28,6 +35,7 @@ TextureCache::~TextureCache() {
 GlTexture TextureCache::upload(const Pixels& pixels, bool mipmaps) {
     GlTexture t;
     t.size = pixels.size;
+    t.bottomRow = averageOfBottomRow(pixels);
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -16,6 +16,7 @@ namespace engine {
 struct GlTexture {
     unsigned id = 0;
     glm::ivec2 size{1};
+    glm::vec4 bottomRow{1};   // its bottom row's average colour (a sky's colour at the horizon)
 };
 
 class TextureCache {
