@@ -72,7 +72,11 @@ const GlyphBitmap& FontFace::bitmap(int pixelSize) {
     return bitmaps_[pixelSize] = baked.value_or(GlyphBitmap{});
 }
 
-std::optional<GlyphBitmap> FontFace::bake(int pixelSize, glm::ivec2 size) const {
+// A band of full coverage above the glyphs: plain (untextured) quads sample it, so they can
+// be drawn in the same batch as text.
+constexpr int kSolidRows = 4;
+
+std::optional<GlyphBitmap> FontFace::bake(int pixelSize, glm::ivec2 area) const {
     int total = 0;
     for (const Range& r : kRanges) total += r.count;
     std::vector<stbtt_packedchar> packed(static_cast<std::size_t>(total));
@@ -85,10 +89,10 @@ std::optional<GlyphBitmap> FontFace::bake(int pixelSize, glm::ivec2 size) const 
     }
     GlyphBitmap out;
     out.pixelSize = pixelSize;
-    out.size = size;
-    std::vector<std::uint8_t> topDown(static_cast<std::size_t>(size.x * size.y));
+    glm::ivec2 size = out.size = {area.x, area.y + kSolidRows};
+    std::vector<std::uint8_t> topDown(static_cast<std::size_t>(area.x * area.y));
     stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, topDown.data(), size.x, size.y, 0, 1, nullptr)) return std::nullopt;
+    if (!stbtt_PackBegin(&pack, topDown.data(), area.x, area.y, 0, 1, nullptr)) return std::nullopt;
     if (pixelSize <= 24) stbtt_PackSetOversampling(&pack, 2, 1);
     int ok = stbtt_PackFontRanges(&pack, bytes_.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
     stbtt_PackEnd(&pack);
@@ -101,16 +105,17 @@ std::optional<GlyphBitmap> FontFace::bake(int pixelSize, glm::ivec2 size) const 
     out.descent = static_cast<float>(descent) * scale;
     out.lineGap = static_cast<float>(gap) * scale;
     // Flip rows and glyph boxes so that y and v grow upward, as everything else does.
-    out.coverage.resize(topDown.size());
-    for (int y = 0; y < size.y; ++y)
+    out.coverage.assign(static_cast<std::size_t>(size.x * size.y), 255);
+    for (int y = 0; y < area.y; ++y)
         std::copy_n(&topDown[static_cast<std::size_t>(y * size.x)], size.x,
-                    &out.coverage[static_cast<std::size_t>((size.y - 1 - y) * size.x)]);
+                    &out.coverage[static_cast<std::size_t>((area.y - 1 - y) * size.x)]);
+    out.solidUv = {0.5f, (static_cast<float>(area.y) + kSolidRows / 2.0f) / static_cast<float>(size.y)};
     for (const stbtt_packedchar& c : packed) {
         BakedGlyph g;
         g.min = {c.xoff, -c.yoff2};
         g.max = {c.xoff2, -c.yoff};
-        g.uvMin = {static_cast<float>(c.x0) / size.x, 1.0f - static_cast<float>(c.y1) / size.y};
-        g.uvMax = {static_cast<float>(c.x1) / size.x, 1.0f - static_cast<float>(c.y0) / size.y};
+        g.uvMin = {static_cast<float>(c.x0) / size.x, static_cast<float>(area.y - c.y1) / size.y};
+        g.uvMax = {static_cast<float>(c.x1) / size.x, static_cast<float>(area.y - c.y0) / size.y};
         g.advance = c.xadvance;
         out.glyphs.push_back(g);
     }

@@ -19,12 +19,33 @@ struct PlacedGlyph {
 };
 
 std::u32string decodeUtf8(std::string_view text);   // bad bytes become U+FFFD
+void decodeUtf8(std::string_view text, std::u32string& out);   // the same, into out's storage
 
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     glm::vec2 end{0};      // the pen after the last character, on its baseline (a caret goes here)
     float ascent = 0;      // box units above a baseline
     float descent = 0;     // box units below it (negative)
+};
+
+// Lays out one text after another in the same storage, so laying out a screen's labels
+// every frame allocates nothing once the longest has been seen.
+class TextLayouter {
+public:
+    // Valid until the next call.
+    const TextLayout& layout(const GlyphBitmap& bitmap, std::string_view utf8, float fontSize, glm::vec2 boxMin,
+                             glm::vec2 boxMax, TextAnchor alignment);
+
+private:
+    struct Line {
+        std::size_t begin, end;   // in text_
+        float width;
+    };
+    void wrap(const GlyphBitmap& bitmap, float unit, float width);
+
+    std::u32string text_;
+    std::vector<Line> lines_;
+    TextLayout out_;
 };
 
 TextLayout layoutText(const GlyphBitmap& bitmap, std::string_view utf8, float fontSize, glm::vec2 boxMin,

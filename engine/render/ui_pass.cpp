@@ -29,9 +29,8 @@ UiPass::UiPass(TextureCache& textures, FontFace* font, bool gles, std::string& e
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
     glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
@@ -43,26 +42,42 @@ UiPass::UiPass(TextureCache& textures, FontFace* font, bool gles, std::string& e
 
 UiPass::~UiPass() {
     for (auto& [size, id] : glyphTextures_) glDeleteTextures(1, &id);
-    if (buffer_) glDeleteBuffers(1, &buffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void UiPass::addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c) {
-    if (runs_.empty() || runs_.back().first != texture) runs_.emplace_back(texture, 0);
+void UiPass::addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c,
+                         std::optional<glm::vec2> solidUv) {
+    if (!runs_.empty() && solidUv && runs_.back().texture == textures_.white().id) {
+        // A run of plain quads before text: drawn from the text's solid patch instead.
+        Run& plain = runs_.back();
+        for (std::size_t i = vertices_.size() - plain.vertices; i < vertices_.size(); ++i) vertices_[i].uv = *solidUv;
+        plain.texture = texture;
+        plain.solidUv = solidUv;
+    }
+    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, 0, solidUv});
     vertices_.insert(vertices_.end(), {a, b, c});
-    runs_.back().second += 3;
+    runs_.back().vertices += 3;
+}
+
+void UiPass::addPlainTriangle(Vertex a, Vertex b, Vertex c) {
+    if (runs_.empty() || !runs_.back().solidUv) return addTriangle(textures_.white().id, a, b, c);
+    a.uv = b.uv = c.uv = *runs_.back().solidUv;
+    addTriangle(runs_.back().texture, a, b, c);
 }
 
 void UiPass::addImage(const UiElement& element, const Image& image) {
+    glm::vec4 color = image.color * glm::vec4(1, 1, 1, element.alpha);
+    if (color.a <= 0) return;   // a see-through hit area: blending it changes no pixel
     static thread_local std::vector<UiCorner> corners;
     corners.clear();
     imageTriangles(element.screen.min, element.screen.max, image.fillMethod, image.fillAmount, image.fillClockwise,
                    corners);
-    glm::vec4 color = image.color * glm::vec4(1, 1, 1, element.alpha);
     unsigned texture = textures_.get(image.sprite.name).id;
+    bool plain = texture == textures_.white().id;
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
         auto vertex = [&](const UiCorner& c) { return Vertex{element.screen.screenPoint(c.local), c.uv, color}; };
-        addTriangle(texture, vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
+        if (plain) addPlainTriangle(vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
+        else addTriangle(texture, vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
     }
 }
 
@@ -86,29 +101,29 @@ unsigned UiPass::glyphTexture(const GlyphBitmap& bitmap) {
 }
 
 void UiPass::addText(Engine& engine, const UiElement& element, const Text& text) {
+    glm::vec4 color = text.color * glm::vec4(1, 1, 1, element.alpha);
+    if (color.a <= 0) return;
     const ScreenRect& rect = element.screen;
     float pixelsPerUnit = glm::length(glm::vec2(rect.toScreen[0]));
     const GlyphBitmap& bitmap = font_->bitmap(FontFace::bakeSize(static_cast<float>(text.fontSize) * pixelsPerUnit));
     if (bitmap.glyphs.empty()) return;
-    TextLayout layout = layoutText(bitmap, text.text, static_cast<float>(text.fontSize), rect.min, rect.max, text.alignment);
-    glm::vec4 color = text.color * glm::vec4(1, 1, 1, element.alpha);
+    const TextLayout& layout = layouter_.layout(bitmap, text.text, static_cast<float>(text.fontSize), rect.min, rect.max, text.alignment);
     unsigned texture = glyphTexture(bitmap);
     for (const PlacedGlyph& g : layout.glyphs) {
         Vertex a{rect.screenPoint(g.min), g.uvMin, color};
         Vertex b{rect.screenPoint({g.max.x, g.min.y}), {g.uvMax.x, g.uvMin.y}, color};
         Vertex c{rect.screenPoint(g.max), g.uvMax, color};
         Vertex d{rect.screenPoint({g.min.x, g.max.y}), {g.uvMin.x, g.uvMax.y}, color};
-        addTriangle(texture, a, b, c);
-        addTriangle(texture, a, c, d);
+        addTriangle(texture, a, b, c, bitmap.solidUv);
+        addTriangle(texture, a, c, d, bitmap.solidUv);
     }
     InputField* focused = engine.global<InputFocus>().field.get();
     if (focused && focused->textComponent.get() == &text && focused->caretVisible()) {
         glm::vec2 bottom = layout.end + glm::vec2(1, layout.descent), top = layout.end + glm::vec2(1 + kCaretWidth, layout.ascent);
-        unsigned white = textures_.white().id;
         Vertex a{rect.screenPoint(bottom), {0, 0}, color}, c{rect.screenPoint(top), {1, 1}, color};
         Vertex b{rect.screenPoint({top.x, bottom.y}), {1, 0}, color}, d{rect.screenPoint({bottom.x, top.y}), {0, 1}, color};
-        addTriangle(white, a, b, c);
-        addTriangle(white, a, c, d);
+        addPlainTriangle(a, b, c);
+        addPlainTriangle(a, c, d);
     }
 }
 
@@ -120,12 +135,11 @@ void UiPass::addFocusFrame(Engine& engine, const UiLayout& layout) {
     for (const UiElement& element : layout.elements()) {
         if (element.object != focused) continue;
         glm::vec2 lo = element.boundsMin - kFocusFrameWidth, hi = element.boundsMax + kFocusFrameWidth;
-        unsigned white = textures_.white().id;
         auto bar = [&](glm::vec2 a, glm::vec2 c) {
             Vertex va{a, {0, 0}, kFocusFrameColor}, vb{{c.x, a.y}, {1, 0}, kFocusFrameColor};
             Vertex vc{c, {1, 1}, kFocusFrameColor}, vd{{a.x, c.y}, {0, 1}, kFocusFrameColor};
-            addTriangle(white, va, vb, vc);
-            addTriangle(white, va, vc, vd);
+            addPlainTriangle(va, vb, vc);
+            addPlainTriangle(va, vc, vd);
         };
         bar(lo, {hi.x, lo.y + kFocusFrameWidth});
         bar({lo.x, hi.y - kFocusFrameWidth}, hi);
@@ -139,15 +153,13 @@ void UiPass::flush() {
     drawCalls_ = 0;
     if (vertices_.empty()) return;
     glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    buffer_.fill(vertices_.data(), vertices_.size(), sizeof(Vertex));
     glActiveTexture(GL_TEXTURE0);
     std::size_t first = 0;
-    for (auto [texture, count] : runs_) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
-        first += count;
+    for (const Run& run : runs_) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(run.vertices));
+        first += run.vertices;
         ++drawCalls_;
     }
 }
