@@ -113,15 +113,23 @@ void BM_FrameHeadless(benchmark::State& state) { runFrames(state, false); }
 void BM_FrameRendered(benchmark::State& state) { runFrames(state, true); }
 
 // The heaviest level after its intro with nobody driving, for ten seconds (before its time
-// runs out): a steady frame allocates nothing.
+// runs out), headless (argument 0) or rendered (1): a steady frame allocates nothing.
 void BM_FrameAtRest(benchmark::State& state) {
     auto engine = launchLevel(heaviestLevel());
     if (!engine) return state.SkipWithError("the level scene did not load");
+    std::string error;
+    auto view = state.range(0) ? engine::OffscreenView::open(*engine, kSize, error) : nullptr;
+    if (state.range(0) && !view) return state.SkipWithError(error.c_str());
     engine->runFrames(25 * 60);
+    if (view) view->render(*engine);   // the first frame makes the GPU's copies
     std::uint64_t frames = 0, allocations = 0;
     for (auto _ : state) {
         std::uint64_t before = bench::heapAllocations();
         engine->frame();
+        if (view) {
+            view->render(*engine);
+            view->finish();
+        }
         allocations += bench::heapAllocations() - before;
         ++frames;
     }
@@ -152,7 +160,7 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 
 BENCHMARK(BM_FrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRendered)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameAtRest)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameAtRest)->Arg(0)->Arg(1)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 // bench_render: frame time of a level-sized scene (300 objects) with a full HUD at
 // 1280x720, drawn offscreen on whatever GL the machine has (Mesa's software renderer on
-// CI), at the engine's own quality level and at the two the settings switch between. Run
-// with SDL_VIDEODRIVER=offscreen; the median of the repetitions is the figure.
+// CI), at the engine's own quality level and at the two the settings switch between; and
+// how the frame time grows with the number of objects (100, 1,000, 10,000) when a hundred
+// of them are in view. Run with SDL_VIDEODRIVER=offscreen; the median of the repetitions
+// is the figure.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -86,33 +88,75 @@ void buildHud(Engine& engine) {
     }
 }
 
+// A field of `count` props around the camera at 3 m spacing: the hundred nearest in front
+// of it are in view, the rest stand behind it.
+void buildField(Engine& engine, int count) {
+    Object& camera = engine.scene().createObject("Camera");
+    camera.transform().setPosition({0, 8, -2});
+    camera.transform().lookAt({0, 0, 20});
+    camera.addComponent<Camera>();
+    Object& sun = engine.scene().createObject("Sun");
+    sun.transform().setEulerAngles({50, 30, 0});
+    sun.addComponent<Light>();
+    constexpr int kInView = 100, kRow = 10;
+    for (int i = 0; i < count; ++i) {
+        bool ahead = i < kInView;
+        int k = ahead ? i : i - kInView;
+        float x = static_cast<float>(k % kRow) * 3 - 13.5f, z = static_cast<float>(k / kRow) * 3;
+        Object& o = engine.scene().createObject("Prop " + std::to_string(i));
+        o.transform().setPosition({x, 0.5f, ahead ? 8 + z : -6 - z});
+        auto& r = o.addComponent<MeshRenderer>();
+        r.mesh = kShapes[i % std::size(kShapes)];
+        r.material.color = {0.3f + 0.1f * static_cast<float>(i % 7), 0.5f, 0.8f - 0.1f * static_cast<float>(i % 5), 1};
+    }
+}
+
+// An engine with UI and rendering; open() gives it an offscreen view, run() times frames.
+struct RenderFixture {
+    explicit RenderFixture(benchmark::State& state) : state(state) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        registerUiTypes();
+        registerRenderTypes();
+        engine.log().setEcho(false);
+        installUi(engine);
+        installRender(engine);
+    }
+    // False (the benchmark skipped) when there is no GL context.
+    bool open() {
+        std::string error;
+        view = OffscreenView::open(engine, kScreen, error);
+        if (!view) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        engine.frame();
+        view->render(engine);   // first frame bakes fonts and uploads meshes
+        view->finish();
+        return true;
+    }
+    void run() {
+        for (auto _ : state) {
+            view->render(engine);
+            view->finish();
+        }
+        const RenderStats& stats = view->renderer().stats();
+        state.counters["sceneDrawCalls"] = static_cast<double>(stats.sceneDrawCalls);
+        state.counters["drawnInstances"] = static_cast<double>(stats.sceneInstances);
+        state.counters["uiDrawCalls"] = static_cast<double>(stats.uiDrawCalls);
+    }
+
+    benchmark::State& state;
+    Engine engine;
+    std::unique_ptr<OffscreenView> view;
+};
+
 // One rendered frame, at the engine's own quality level or the one given.
 void renderLevel(benchmark::State& state, std::optional<int> quality) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    registerUiTypes();
-    registerRenderTypes();
-    Engine engine;
-    engine.log().setEcho(false);
-    installUi(engine);
-    installRender(engine);
-    buildLevel(engine);
-    buildHud(engine);
-    if (quality) QualitySettings::of(engine).setLevel(*quality);
-    std::string error;
-    auto view = OffscreenView::open(engine, kScreen, error);
-    if (!view) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine.frame();
-    view->render(engine);   // first frame bakes fonts and uploads meshes
-    view->finish();
-    for (auto _ : state) {
-        view->render(engine);
-        view->finish();
-    }
-    state.counters["sceneDrawCalls"] = static_cast<double>(view->renderer().stats().sceneDrawCalls);
-    state.counters["uiDrawCalls"] = static_cast<double>(view->renderer().stats().uiDrawCalls);
+    RenderFixture f(state);
+    buildLevel(f.engine);
+    buildHud(f.engine);
+    if (quality) QualitySettings::of(f.engine).setLevel(*quality);
+    if (f.open()) f.run();
 }
 void BM_RenderLevelWithHud(benchmark::State& state) { renderLevel(state, std::nullopt); }
 BENCHMARK(BM_RenderLevelWithHud)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly(true);
@@ -121,6 +165,16 @@ BENCHMARK(BM_RenderLevelWithHud)->Unit(benchmark::kMillisecond)->UseRealTime()->
 // a third of the particles, the 3D view at three quarters of the screen's size).
 void BM_RenderLevelAtQuality(benchmark::State& state) { renderLevel(state, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_RenderLevelAtQuality)->ArgName("level")->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The table of frame time against object count: with culling it stays near the cost of
+// the hundred in view.
+void BM_RenderObjects(benchmark::State& state) {
+    RenderFixture f(state);
+    buildField(f.engine, static_cast<int>(state.range(0)));
+    if (f.open()) f.run();
+}
+BENCHMARK(BM_RenderObjects)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()
     ->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace

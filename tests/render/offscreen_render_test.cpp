@@ -199,5 +199,46 @@ TEST_F(OffscreenRenderTest, WithoutACameraOnlyTheUiIsDrawn) {
     EXPECT_TRUE(blueish(at({315, 175})));   // top-right anchored
 }
 
+// Only what is in view is drawn, but a long object whose middle is out of view still shows
+// the end that is in it.
+TEST_F(OffscreenRenderTest, ObjectsOutOfViewAreLeftOutAndPartlyVisibleOnesDrawn) {
+    mesh("Behind", "box", {0, 1, 0, 1}, {0, 0.5f, -20});
+    auto& rail = mesh("Rail", "box", {1, 0, 0, 1}, {-14, 0.5f, 0});
+    rail.object().transform().setLocalScale({24, 1, 1});   // from x = -26 to x = -2
+    render();
+    EXPECT_EQ(view->renderer().stats().sceneInstances, 1u) << "the box behind the camera is not drawn";
+    EXPECT_TRUE(reddish(at(project({-2.5f, 0.5f, 0})))) << glm::to_string(at(project({-2.5f, 0.5f, 0})));
+}
+
+// Looking down past the dome's lowest ring with no ground below: the frame shows the sky's
+// darkened horizon there, never the camera's clear colour.
+TEST_F(OffscreenRenderTest, BelowTheSkyDomeTheSkyColourGoesOn) {
+    engine.scene().createObject("Sky").addComponent<Skybox>();
+    camera->transform().setEulerAngles({80, 0, 0});
+    render();
+    glm::vec4 lowest(1), highest(0);
+    for (glm::ivec2 p : {glm::ivec2{10, 10}, glm::ivec2{160, 90}, glm::ivec2{310, 170}}) {
+        lowest = glm::min(lowest, at(p));
+        highest = glm::max(highest, at(p));
+    }
+    EXPECT_GT(lowest.b, 0.5f) << glm::to_string(lowest);
+    EXPECT_LT(glm::length(highest - lowest), 0.05f) << "one even colour";
+}
+
+// Plain panels drawn around a label share its draw; their colours stay exact.
+TEST_F(OffscreenRenderTest, PlainImagesBatchedWithTextKeepTheirColour) {
+    auto& left = element<Image>("Left", {0, 0}, {0, 0}, {200, 200});
+    left.color = {0.2f, 0.4f, 0.6f, 1};
+    auto& label = element<Text>("Label", {0.5f, 0.5f}, {0, 0}, {400, 100});
+    label.text = "GAS";
+    label.fontSize = 60;
+    auto& right = element<Image>("Right", {1, 0}, {0, 0}, {200, 200});
+    right.color = {0.8f, 0.6f, 0.2f, 0.5f};
+    render();
+    EXPECT_EQ(view->renderer().stats().uiDrawCalls, 1u);
+    EXPECT_LT(glm::length(at({20, 20}) - glm::vec4(0.2f, 0.4f, 0.6f, 1)), 0.01f) << glm::to_string(at({20, 20}));
+    EXPECT_LT(glm::length(at({300, 20}) - glm::vec4(0.4f, 0.3f, 0.1f, 1)), 0.01f) << "half over black: " << glm::to_string(at({300, 20}));
+}
+
 }  // namespace
 }  // namespace render_test
