@@ -41,6 +41,10 @@ std::string validate(const CommandLine& c) {
     if (c.frames && *c.frames < 0) return "--frames takes a number of frames from 0";
     if (c.fps <= 0 || c.fps > 1000) return "--fps takes frames per second between 1 and 1000";
     if (c.scenarioMode && c.scenarios.empty()) return "scenario needs at least one file";
+    if (c.record && !(c.headless && c.autopilot && c.level && *c.level != "all"))
+        return "--record needs --headless --autopilot --level N";
+    if (c.replay && (c.autopilot || c.level || c.vehicle || c.scene || c.sceneFile || c.screenshot || c.scenarioMode))
+        return "--replay plays the replay's own level and vehicle: no --level, --vehicle, --autopilot, --scene or --screenshot with it";
     return {};
 }
 
@@ -62,6 +66,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     app.add_option("--level", c.level, "Level number to play (or 'all' with --autopilot)");
     app.add_option("--vehicle", c.vehicle, "Vehicle number to drive");
     app.add_flag("--autopilot", c.autopilot, "Drive the level along its solution path");
+    app.add_option("--record", c.record, "With --headless --autopilot --level N: write the run as this replay file");
+    app.add_option("--replay", c.replay, "Play this replay file (headless: print its outcome line)");
     app.add_option("--screenshot", c.screenshot, "Render offscreen after --frames frames and write this PNG");
     app.add_option("--size", size, "Screenshot size WIDTHxHEIGHT (default 1280x720)");
     app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");

@@ -1,5 +1,5 @@
 // The curbside command line: play, a level straight away, headless runs, screenshots,
-// scenarios and the autopilot.
+// scenarios, the autopilot and replays.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<std::string> level;    // a number, or "all" with the autopilot
     std::optional<int> vehicle;
     bool autopilot = false;
+    std::optional<std::string> record;   // the autopilot's run of one level, as a replay file
+    std::optional<std::string> replay;   // a replay file to play
     std::optional<std::string> screenshot;
     glm::ivec2 size{1280, 720};          // screenshot size
     glm::ivec2 window{1280, 720};

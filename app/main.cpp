@@ -4,6 +4,7 @@
 #include "app/autopilot_run.h"
 #include "app/bootstrap.h"
 #include "app/command_line.h"
+#include "app/replay_run.h"
 #include "app/window_run.h"
 #include "engine/core/scene_catalog.h"
 #include "engine/core/scene_loader.h"
@@ -47,12 +48,13 @@ int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
     launch.headless = true;
     if (c.scene) launch.scene = *c.scene;
     // A chosen level or vehicle, or the autopilot, skips the menus: straight into the level.
-    else if (!c.sceneFile && (c.level || c.vehicle || c.autopilot)) launch.scene = "Game Play";
+    else if (!c.sceneFile && (c.level || c.vehicle || c.autopilot || c.replay)) launch.scene = "Game Play";
     if (c.sceneFile) {
         std::string file = *c.sceneFile;
         launch.scene = sceneFileName(file);
         launch.addScenes = [file, name = launch.scene](engine::SceneCatalog& catalog) { catalog.addFile(name, file); };
     }
+    if (c.replay) return curbside::runReplay(c, launch);
     // Headless or every level: the checking runs; otherwise the autopilot is a demo on screen.
     if (c.autopilot && ((c.headless && !c.screenshot) || (c.level && *c.level == "all")))
         return curbside::runAutopilot(c, launch);

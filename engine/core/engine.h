@@ -88,7 +88,11 @@ public:
     Random& random() { return random_; }
     Input& input() { return input_; }
     Prefs& prefs() { return *prefs_; }
-    void setPrefs(std::unique_ptr<Prefs> prefs) { prefs_ = std::move(prefs); }
+    // Puts another store in place; the one it replaces is handed back.
+    std::unique_ptr<Prefs> setPrefs(std::unique_ptr<Prefs> prefs) {
+        std::swap(prefs_, prefs);
+        return prefs;
+    }
 
     const std::string& saveDir() const { return options_.saveDir; }
     const std::string& dataDir() const { return options_.dataDir; }

@@ -21,6 +21,7 @@ public:
     void setInt(std::string_view key, std::int32_t value) { store(key, value); }
     void setString(std::string_view key, std::string_view value) { store(key, std::string(value)); }
     std::optional<PrefValue> find(std::string_view key) const;   // absent: never written
+    const std::map<std::string, PrefValue, std::less<>>& entries() const { return values_; }
 
 protected:
     virtual void store(std::string_view key, PrefValue value) = 0;

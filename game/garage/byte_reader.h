@@ -48,10 +48,11 @@ public:
         }
         return fail("a malformed number before byte " + std::to_string(base_ + at_));
     }
+    static std::int64_t unzigzag(std::uint64_t v) { return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1); }
     bool signedVarint(std::int64_t& out) {
         std::uint64_t raw = 0;
         if (!varint(raw)) return false;
-        out = static_cast<std::int64_t>(raw >> 1) ^ -static_cast<std::int64_t>(raw & 1);
+        out = unzigzag(raw);
         return true;
     }
     bool shortText(std::string_view& out) {

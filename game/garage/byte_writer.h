@@ -22,9 +22,10 @@ public:
         u8(static_cast<std::uint8_t>(v));
     }
     // Small numbers of either sign in few bytes: 0, -1, 1, -2... as 0, 1, 2, 3...
-    void signedVarint(std::int64_t v) {
-        varint((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+    static std::uint64_t zigzag(std::int64_t v) {
+        return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
     }
+    void signedVarint(std::int64_t v) { varint(zigzag(v)); }
     void shortText(std::string_view s) {
         u16(static_cast<std::uint16_t>(s.size()));
         out_ += s;

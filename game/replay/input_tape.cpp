@@ -13,9 +13,11 @@ constexpr std::size_t kMaxFrameLengths = 4096;   // distinct frame lengths in on
 constexpr std::size_t kMaxButtonName = 256;
 
 // A step entry's first byte: which values changed (low four bits), then how many steps
-// the entry lasts, less one; 15 says a number with the rest follows.
+// the entry lasts, as the difference from the entry before (zigzag, 0..14: input that
+// changes every frame gives runs of about the same length), or 15: the length less one
+// follows as a number.
 enum Changed : std::uint8_t { kGas = 1, kBrake = 2, kSteer = 4, kGear = 8 };
-constexpr std::uint32_t kShortRuns = 15;
+constexpr std::uint64_t kLongForm = 15;
 
 template <class T>
 void append(std::vector<TapeRun<T>>& runs, const T& value, std::uint32_t count) {
@@ -86,11 +88,13 @@ void InputTape::write(ByteWriter& out) const {
 
     out.varint(steps_.size());
     TapeStep last;
+    std::uint32_t lastCount = 1;
     for (const auto& run : steps_) {
         std::uint8_t changed = changes(last, run.value);
-        std::uint32_t more = run.count - 1;
-        out.u8(static_cast<std::uint8_t>(changed | std::min(more, kShortRuns) << 4));
-        if (more >= kShortRuns) out.varint(more - kShortRuns);
+        std::uint64_t difference = ByteWriter::zigzag(std::int64_t{run.count} - lastCount);
+        out.u8(static_cast<std::uint8_t>(changed | std::min(difference, kLongForm) << 4));
+        if (difference >= kLongForm) out.varint(run.count - 1);
+        lastCount = run.count;
         if (changed & kGas) out.signedVarint(run.value.gas - last.gas);
         if (changed & kBrake) out.signedVarint(run.value.brake - last.brake);
         if (changed & kSteer) out.signedVarint(run.value.steer - last.steer);
@@ -136,16 +140,17 @@ bool InputTape::readSteps(ByteReader& in) {
     if (!in.varint(runs)) return false;
     if (runs > in.left()) return in.fail(std::to_string(runs) + " step runs");
     TapeStep value;
+    std::uint32_t n = 1;
     for (std::uint64_t i = 0; i < runs; ++i) {
         std::uint8_t head = 0;
-        std::uint32_t n = 0;
         if (!in.number(head)) return false;
-        std::uint64_t more = head >> 4;
-        if (more == kShortRuns) {
-            std::uint64_t rest = 0;
-            if (!in.varint(rest)) return false;
-            if (rest > kMaxSteps) return in.fail("a step run of " + std::to_string(rest) + " more");
-            more += rest;
+        std::uint64_t more = 0;
+        if ((head >> 4) == kLongForm) {
+            if (!in.varint(more)) return false;
+        } else {
+            std::int64_t count = std::int64_t{n} + ByteReader::unzigzag(head >> 4);
+            if (count < 1) return in.fail("a step run of " + std::to_string(count));
+            more = static_cast<std::uint64_t>(count - 1);
         }
         if (!readCount(in, more, stepCount_, kMaxSteps, n)) return false;
         if ((head & kGas) && !readDelta(in, value.gas, 0, TapeStep::kScale)) return false;

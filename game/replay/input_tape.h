@@ -1,7 +1,7 @@
 // InputTape: a level run's inputs as the game used them, run-length coded as they come in:
 // the length of every frame, the driving input and gear of every physics step, and the
 // level's buttons pressed, each by the frame it was pressed in. Drive values are kept in
-// thousandths (the run drives on exactly those), so long stretches of the same input
+// hundredths (the run drives on exactly those), so long stretches of the same input
 // take one entry and a file stores small differences.
 #pragma once
 #include <cstdint>
@@ -15,7 +15,7 @@ class ByteReader;
 class ByteWriter;
 
 struct TapeStep {
-    static constexpr int kScale = 1000;
+    static constexpr int kScale = 100;
     int gas = 0;     // 0..kScale
     int brake = 0;   // 0..kScale
     int steer = 0;   // -kScale..kScale

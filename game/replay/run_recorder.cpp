@@ -32,10 +32,9 @@ void RunRecorder::lateUpdate() {
     if (!level || level->levelStatus == LevelManager::LevelStatus::Playing) return;
     running_ = false;
     auto* system = replays();
-    auto replay = system ? system->endRun(level->levelStatus, level->levelTotalTime - gm->time) : std::nullopt;
-    if (!replay) return;
+    if (!system || !system->endRun(level->levelStatus, level->levelTotalTime - gm->time)) return;
     std::string error;
-    if (!ReplayStore(engine().saveDir()).save(ReplayStore::kLastRun, *replay, error))
+    if (!ReplayStore(engine().saveDir()).save(ReplayStore::kLastRun, *system->lastRun(), error))
         engine().log().write("The replay of this run was not saved: " + error);
 }
 

@@ -1,7 +1,8 @@
 // RunRecorder: the level scene's part in replays. When the scene loads (after GameManager
-// has placed the level and the vehicle) it begins the run with the replay system; when the
-// outcome is decided it ends it, and a run kept whole becomes the last run, also written
-// to the save folder as "replays/last.replay".
+// has placed the level and the vehicle) it begins the run with the replay system, which
+// records it or plays the replay armed for it; when the outcome is decided it ends it, and
+// a recorded run kept whole becomes the last run, also written to the save folder as
+// "replays/last.replay".
 #pragma once
 #include <vector>
 

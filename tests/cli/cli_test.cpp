@@ -28,6 +28,10 @@ TEST_F(CliTest, BadCommandLinesPrintOneLineAndTheUsageAndExitTwo) {
         {"--no-such-option", "curbside:"},
         {"--scene A --scene-file b.json", "cannot be used together"},
         {"scenario", "curbside:"},
+        {"--autopilot --level 1 --record run.replay", "--record needs --headless --autopilot --level N"},
+        {"--headless --autopilot --level all --record run.replay", "--record needs --headless --autopilot --level N"},
+        {"--headless --replay run.replay --level 2", "--replay plays the replay's own level and vehicle"},
+        {"--replay run.replay --autopilot", "--replay plays the replay's own level and vehicle"},
     };
     for (const BadArgs& c : cases) {
         Outcome run = curbside(std::string(c.args) + " " + saveDir());

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(RecordingTest, AFinishedRunKeepsItsFramesStepsAndLevelButtons) {
     openLevel();
-    engine->input().setDriveOverride(engine::DriveAxes{0.5f, 0, -0.3333f});
+    engine->input().setDriveOverride(engine::DriveAxes{0.5f, 0, -0.333f});
     frames(30);
     ASSERT_TRUE(press("HUD/Pause"));   // between frames: it acts in frame 30, counted from 0
     frames(10);
@@ -48,7 +48,7 @@ TEST_F(RecordingTest, AFinishedRunKeepsItsFramesStepsAndLevelButtons) {
     ASSERT_TRUE(press("HUD/Skip/Panel/Skip Button"));   // the viewer's: not kept
     car().setDirection(1);
     frames(5);
-    EXPECT_FLOAT_EQ(car().steerInput, -0.333f);   // what the tape keeps is what the car used
+    EXPECT_EQ(car().steerInput, -0.33f);   // what the tape keeps is what the car used
     gm().levelComplete = true;
     frames(1);
 
@@ -60,8 +60,8 @@ TEST_F(RecordingTest, AFinishedRunKeepsItsFramesStepsAndLevelButtons) {
     EXPECT_EQ(replay.tape.frameCount(), 46u);
     EXPECT_EQ(replay.tape.stepCount(), physicsSteps());
     ASSERT_FALSE(replay.tape.steps().empty());
-    EXPECT_EQ(replay.tape.steps().front().value, (game::TapeStep{500, 0, -333, 0}));
-    EXPECT_EQ(replay.tape.steps().back().value, (game::TapeStep{500, 0, -333, 1}));
+    EXPECT_EQ(replay.tape.steps().front().value, (game::TapeStep{50, 0, -33, 0}));
+    EXPECT_EQ(replay.tape.steps().back().value, (game::TapeStep{50, 0, -33, 1}));
     EXPECT_EQ(replay.tape.buttons(), (std::vector<std::string>{"HUD/Pause", "HUD/Pause Panel/Resume"}));
     EXPECT_EQ(replay.tape.presses(), (std::vector<TapePress>{{30, 0}, {40, 1}}));
 }

@@ -29,7 +29,8 @@ Replay sampleReplay() {
     for (int i = 0; i < 100; ++i) r.tape.addFrame(1.0f / 60);
     r.tape.addFrame(1.0f / 30);
     for (int i = 0; i < 3; ++i) r.tape.addFrame(0.0125f);
-    const TapeStep steps[] = {{0, 0, 0, 0}, {1000, 0, -1000, 0}, {1000, 0, 1000, 0}, {0, 1000, 0, 1}, {123, 45, -678, 1}};
+    constexpr int kFull = TapeStep::kScale;
+    const TapeStep steps[] = {{0, 0, 0, 0}, {kFull, 0, -kFull, 0}, {kFull, 0, kFull, 0}, {0, kFull, 0, 1}, {12, 45, -67, 1}};
     for (const TapeStep& s : steps)
         for (int i = 0; i < 20; ++i) r.tape.addStep(s);
     r.tape.addPress(0, "HUD/Switch");
@@ -89,7 +90,7 @@ TEST(ReplayFileTest, LongStretchesOfTheSameInputTakeAFewBytes) {
     Replay still;
     for (int i = 0; i < 30000; ++i) {
         still.tape.addFrame(1.0f / 60);
-        still.tape.addStep({1000, 0, 0, 0});
+        still.tape.addStep({TapeStep::kScale, 0, 0, 0});
     }
     EXPECT_LT(game::encodeReplayFile(still).size(), 80u);
 }
@@ -128,14 +129,14 @@ TEST(ReplayFileTest, DamagedOrForeignFilesAreRefusedWithTheReason) {
     std::string gasOver = bytesOf([](ByteWriter& w) {
         w.varint(1);
         w.u8(0x01);
-        w.signedVarint(1001);
+        w.signedVarint(TapeStep::kScale + 1);
     });
     std::string steerUnder = bytesOf([](ByteWriter& w) {
         w.varint(2);
         w.u8(0x04);
-        w.signedVarint(-600);
+        w.signedVarint(-TapeStep::kScale * 3 / 4);
         w.u8(0x04);
-        w.signedVarint(-600);
+        w.signedVarint(-TapeStep::kScale * 3 / 4);
     });
     std::string overlong = bytesOf([](ByteWriter& w) {
         w.u8(0x81);
