@@ -15,7 +15,8 @@ Rules every course keeps, checked here as it is built:
 - nothing completes the level straight ahead of the spawn point or straight behind it, so
   holding one pedal never parks;
 - the solution path bends no tighter than the largest vehicle meant for the level can turn;
-- the time limit covers the 20 s intro and a calm drive; the pay rises level by level.
+- the time limit covers the 20 s intro and a calm drive; the pay rises level by level;
+- a run about as quick as the calm drive earns three stars, half as long again two.
 """
 import json
 import math
@@ -519,6 +520,11 @@ class Level:
     def earning(self):
         return 100 + 50 * (self.n - 1)
 
+    def grade(self):
+        """Three stars for about the careful drive's time, two for half as long again."""
+        drive = self.drive_time()
+        return {"type": "LevelGrade", "threeStars": round(drive), "twoStars": round(drive * 1.5)}
+
     def document(self):
         pos, heading = self.spawn_at
         spawn_y = 1.0 + self.ground_y
@@ -530,7 +536,7 @@ class Level:
         spawn = {"name": "Spawn", "transform": {"position": [r(pos[0]), r(spawn_y), r(pos[1])],
                                                 "rotation": [0, r(heading), 0]}}
         lamps = {"name": "Night Lamps", "active": False, "children": self.night}
-        root = {"name": self.name, "active": False, "components": [manager],
+        root = {"name": self.name, "active": False, "components": [manager, self.grade()],
                 "children": [spawn] + self.objects + [lamps, path]}
         return {"objects": [root]}
 

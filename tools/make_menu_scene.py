@@ -197,6 +197,7 @@ def level_button(number, detail, x, y):
          "levelNoText": "@" + path + "/Number#Text", "levelTileText": None, "LockImage": "@" + path + "/Lock",
          "levelDetail": detail}], [
         label("Number", str(number), rect(stretch=True), 44),
+        label("Best", "", rect((0.5, 0), (0, 16), (146, 26)), 18, GOLD, extra=[{"type": "LevelBest", "level": number}]),
         panel("Lock", rect(stretch=True), [label("Label", "LOCKED", rect((0.5, 0), (0, 22), (150, 30)), 18, DIM_INK)],
               color=[0.05, 0.05, 0.07, 0.7])], rect((0.5, 0.5), (x, y), (150, 120)))
 

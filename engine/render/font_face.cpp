@@ -15,7 +15,7 @@ struct Range {
     char32_t first;
     int count;
 };
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2010, 0x18}, {0x20AC, 1}};
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2010, 0x18}, {0x20AC, 1}, {0x2605, 2}};
 constexpr int kBakeSteps[] = {8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96};
 
 int glyphIndex(char32_t c) {

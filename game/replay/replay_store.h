@@ -13,6 +13,7 @@ namespace game {
 class ReplayStore {
 public:
     static constexpr const char* kLastRun = "last.replay";
+    static std::string bestRunOf(int level) { return "level_" + std::to_string(level) + ".replay"; }
 
     explicit ReplayStore(const std::filesystem::path& saveDir) : folder_(saveDir / "replays") {}
 

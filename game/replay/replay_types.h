@@ -1,4 +1,4 @@
-// Registers the replay types: the level scene's run recorder.
+// Registers the replay and records types: the run recorder, level grades, the result panel's records.
 #pragma once
 
 namespace game {

@@ -23,6 +23,7 @@ void RunRecorder::awake() {
     ReplaySystem::RunStart start{gm->levelNo, gm->vehicleNo, dataHash(level->object()), dataHash(*vehicle), viewerButtons};
     system->beginRun(start);
     running_ = true;
+    replaying_ = system->playing();
 }
 
 void RunRecorder::lateUpdate() {
@@ -38,6 +39,23 @@ void RunRecorder::lateUpdate() {
         engine().log().write("The replay of this run was not saved: " + error);
 }
 
+void RunRecorder::keepAsBest() {
+    auto* system = engine().system<ReplaySystem>();
+    if (!system || !system->lastRun()) return;
+    const game::Replay& run = *system->lastRun();
+    std::string error;
+    if (!ReplayStore(engine().saveDir()).save(ReplayStore::bestRunOf(run.level), run, error))
+        engine().log().write("The best run of level " + std::to_string(run.level) + " was not saved: " + error);
+}
+
+void RunRecorder::Replay() {
+    ReplaySystem* system = replays();
+    if (!system || !system->lastRun()) return;
+    system->play(*system->lastRun());
+    engine().time().setTimeScale(1);
+    engine().loadScene(engine().scene().name());
+}
+
 void RunRecorder::onDestroy() {
     if (!running_) return;
     running_ = false;
@@ -45,7 +63,9 @@ void RunRecorder::onDestroy() {
 }
 
 void RunRecorder::reflect(engine::Reflect<RunRecorder>& r) {
-    r.field("gameManager", &RunRecorder::gameManager).field("viewerButtons", &RunRecorder::viewerButtons);
+    r.field("gameManager", &RunRecorder::gameManager)
+        .field("viewerButtons", &RunRecorder::viewerButtons)
+        .op("Replay", &RunRecorder::Replay);
 }
 
 }  // namespace game
