@@ -3,7 +3,7 @@
 
 The file is an include of the menu scene's dialogues (Canvas/Dialogs): the closed dialogue
 "Settings Dialogue" (control scheme toggles, the sound button, the graphics quality
-buttons, done) and the always-active "Settings" object whose SettingDialogue opens it on the
+buttons, the driving aids' switches, done) and the always-active "Settings" object whose SettingDialogue opens it on the
 first run and whose Sounds switches the menu's sound. Run tools/make_menu_scene.py after
 it, so the menu scene takes the include and its main-menu button. `--check` fails when the
 written file is stale.
@@ -33,6 +33,15 @@ def scheme_toggle(name, caption, x):
         label("Label", caption, rect(stretch=True), 26)], rect((0.5, 0.5), (x, 0), (170, 56)))
 
 
+def aid_toggle(name, caption, key, x):
+    """An on/off driving aid, stored under `key` (on unless switched off)."""
+    own = BODY + "/Aids/" + name
+    return obj(name, [image([1, 1, 1, 0.12]), {"type": "Toggle", "isOn": True, "graphic": "@" + own + "/Check#Image"},
+                      {"type": "SettingSwitch", "key": key, "defaultOn": True}], [
+        obj("Check", [image(ACTION)], r=rect(stretch=True)),
+        label("Label", caption, rect(stretch=True), 26)], rect((0.5, 0.5), (x, -10), (170, 56)))
+
+
 def body_children():
     scheme = obj("Scheme", [{"type": "ToggleGroup"}], [
         label("Caption", "CONTROLS", rect((0.5, 0.5), (0, 48), (400, 40)), 24, DIM_INK),
@@ -49,9 +58,14 @@ def body_children():
         button("High", "HIGH", rect((0.5, 0.5), (-75, -10), (130, 60)), [call(SETTINGS, "QualityOn")], size=24),
         button("Low", "LOW", rect((0.5, 0.5), (75, -10), (130, 60)), [call(SETTINGS, "QualityOff")], color=QUIET, size=24)],
         r=rect((0.5, 0.5), (140, -40), (320, 140)))
-    done = button("Done", "DONE", rect((0.5, 0.5), (0, -170), (220, 64)), [call(SETTINGS, "HideSettingDialogue")],
+    aids = obj("Aids", children=[
+        label("Caption", "DRIVING AIDS", rect((0.5, 0.5), (0, 48), (400, 40)), 24, DIM_INK),
+        aid_toggle("Ghost", "GHOST", "Ghost", -190),
+        aid_toggle("Sensors", "SENSORS", "ParkingSensors", 0),
+        aid_toggle("Guide Lines", "GUIDES", "GuideLines", 190)], r=rect((0.5, 0.5), (0, -170), (600, 110)))
+    done = button("Done", "DONE", rect((0.5, 0.5), (0, -255), (220, 64)), [call(SETTINGS, "HideSettingDialogue")],
                   color=ACTION)
-    return [scheme, sound, quality, done]
+    return [scheme, sound, quality, aids, done]
 
 
 def settings():
@@ -65,7 +79,7 @@ def settings():
 
 
 def main():
-    doc = {"objects": [dialogue("Settings Dialogue", PATH, "SETTINGS", body_children(), size=(760, 480)), settings()]}
+    doc = {"objects": [dialogue("Settings Dialogue", PATH, "SETTINGS", body_children(), size=(760, 640)), settings()]}
     text = json.dumps(doc, indent=1) + "\n"
     current = open(OUT).read() if os.path.exists(OUT) else None
     if current == text:

@@ -129,6 +129,8 @@ std::string writeFiles(const Json& files, const fs::path& saveDir) {
         } else {
             return "file '" + name + "' needs {\"base64\": ...} or {\"text\": ...}";
         }
+        std::error_code ignored;   // a folder that cannot be made fails the write below
+        fs::create_directories((saveDir / name).parent_path(), ignored);
         std::ofstream out(saveDir / name, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) return "cannot write '" + name + "'";

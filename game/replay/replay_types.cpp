@@ -1,10 +1,12 @@
 #include "game/replay/replay_types.h"
 
 #include "engine/core/reflect.h"
+#include "game/replay/ghost.h"
 #include "game/replay/level_best.h"
 #include "game/replay/level_grade.h"
 #include "game/replay/result_records.h"
 #include "game/replay/run_recorder.h"
+#include "game/replay/setting_switch.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ void registerReplayTypes() {
     r.add<LevelGrade>();
     r.add<ResultRecords>();
     r.add<LevelBest>();
+    r.add<Ghost>();
+    r.add<SettingSwitch>();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/replay/run_recorder.h"
 
 #include "engine/core/engine.h"
+#include "engine/vehicle/car_controller.h"
+#include "game/play/driven_car.h"
 #include "game/play/game_manager.h"
 #include "game/replay/data_hash.h"
 #include "game/replay/replay_store.h"
@@ -24,13 +26,24 @@ void RunRecorder::awake() {
     system->beginRun(start);
     running_ = true;
     replaying_ = system->playing();
+    track_ = GhostTrack{};
+    track_.level = gm->levelNo;
+    track_.vehicle = gm->vehicleNo;
+}
+
+void RunRecorder::trackCar(GameManager& gm, const LevelManager& level) {
+    float seconds = level.levelTotalTime - gm.time;
+    if (seconds < track_.nextTime()) return;
+    if (auto* car = drivenCar(engine(), gm)) track_.keep(seconds, {car->transform().position(), car->transform().rotation()});
 }
 
 void RunRecorder::lateUpdate() {
     if (!running_) return;
     auto* gm = gameManager.get();
     auto* level = gm ? gm->levelManager.get() : nullptr;
-    if (!level || level->levelStatus == LevelManager::LevelStatus::Playing) return;
+    if (!level) return;
+    if (!replaying_) trackCar(*gm, *level);
+    if (level->levelStatus == LevelManager::LevelStatus::Playing) return;
     running_ = false;
     auto* system = replays();
     if (!system || !system->endRun(level->levelStatus, level->levelTotalTime - gm->time)) return;
@@ -43,8 +56,9 @@ void RunRecorder::keepAsBest() {
     auto* system = engine().system<ReplaySystem>();
     if (!system || !system->lastRun()) return;
     const game::Replay& run = *system->lastRun();
+    ReplayStore store(engine().saveDir());
     std::string error;
-    if (!ReplayStore(engine().saveDir()).save(ReplayStore::bestRunOf(run.level), run, error))
+    if (!store.save(ReplayStore::bestRunOf(run.level), run, error) || !store.save(ReplayStore::ghostOf(run.level), track_, error))
         engine().log().write("The best run of level " + std::to_string(run.level) + " was not saved: " + error);
 }
 
