@@ -22,7 +22,7 @@ TestAdNetwork::~TestAdNetwork() = default;
 FirstAdClient& TestAdNetwork::first() { return *first_; }
 SecondAdClient& TestAdNetwork::second() { return *second_; }
 
-double TestAdNetwork::now() const { return engine_.time().unscaledTime; }
+double TestAdNetwork::now() const { return engine_.time().realtimeSinceStartup; }
 
 void TestAdNetwork::request(const std::string& kind, const std::string& adUnitId, const AdRequest& request) {
     std::string entry = kind + ".request";
@@ -42,10 +42,15 @@ void TestAdNetwork::cancelLoad(std::uint64_t id) {
 
 void TestAdNetwork::post(std::function<void()> event) { posted_.push_back(std::move(event)); }
 
-void TestAdNetwork::animate(Engine&) {
+void TestAdNetwork::input(Engine& engine) {
+    if (screen_.showingFullScreen() && engine.input().getKeyDown(KeyCode::Escape)) screen_.closeTopmost();
+}
+
+void TestAdNetwork::animate(Engine& engine) {
     raisePosted();
     finishLoads();
     screen_.advance(now());
+    engine.setSuspended(screen_.showingFullScreen());
 }
 
 void TestAdNetwork::raisePosted() {

@@ -36,14 +36,18 @@ public:
     SecondAdClient& second() override;
     TestFirstClient& testFirst() { return *first_; }
     TestSecondClient& testSecond() { return *second_; }
+    // Full-screen ads suspend the game while they are on screen; the back key (Escape)
+    // closes the topmost one, as a phone's back button would.
+    void input(Engine& engine) override;
     void animate(Engine& engine) override;
+    bool runsWhileSuspended() const override { return true; }
 
     AdLog& log() { return log_; }
     AdFill& fill() { return fill_; }
     TestAdScreen& screen() { return screen_; }
     const std::vector<SentRequest>& requests() const { return requests_; }
 
-    // For the test ads: the clock, loads and events.
+    // For the test ads: the clock (it runs while the game is suspended), loads and events.
     double now() const;
     void request(const std::string& kind, const std::string& adUnitId, const AdRequest& request);   // logs "<kind>.request"
     using LoadDone = std::function<void(bool loaded, const std::string& message)>;

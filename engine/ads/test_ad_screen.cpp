@@ -77,8 +77,8 @@ TestAdScreen::FullScreen& TestAdScreen::present(const std::string& name, bool vi
             if (f.id == id) f.closing = true;
     };
     if (video) uiButton(view, "Skip", pinned({1, 0}, {-24, 24}, {160, 64}), close);
-    else uiButton(view, "Close", pinned({1, 1}, {-24, -24}, {72, 72}), close);
-    fullScreens_.push_back({id, ObjectRef(&view), std::move(closed), video, engine_.time().unscaledTime, {}});
+    else uiButton(view, "Close", pinned({1, 1}, {-24, -24}, {150, 64}), close);   // room for the word on one line
+    fullScreens_.push_back({id, ObjectRef(&view), std::move(closed), video, engine_.time().realtimeSinceStartup, {}});
     return fullScreens_.back();
 }
 

@@ -2,7 +2,8 @@
 // across loads ("/persistent/Test Ads"), above the game's own UI: banners at their places,
 // full-screen ads with a close button, and rewarded videos as a countdown with a skip
 // button. A close (the player's button or closeTopmost) takes effect in the network's next
-// frame step, so the network reports it during a frame. Nothing here pauses the game.
+// frame step, so the network reports it during a frame. While a full-screen ad is up the
+// network keeps the engine suspended (see TestAdNetwork).
 #pragma once
 #include <functional>
 #include <string>

@@ -1,11 +1,17 @@
 #include "engine/audio/audio_system.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_output.h"
 
 namespace engine {
 
 AudioSystem::AudioSystem(Engine& engine) {
     if (!engine.headless()) audioOutput(engine).openDevice(engine.log());
+}
+
+void AudioSystem::suspensionChanged(Engine& engine, bool suspended) {
+    if (suspended) pausedBeforeSuspension_ = AudioListener::pause(engine);
+    AudioListener::setPause(engine, suspended || pausedBeforeSuspension_);
 }
 
 void AudioSystem::animate(Engine& engine) {

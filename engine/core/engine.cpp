@@ -175,9 +175,26 @@ void Engine::fixedSteps() {
     }
 }
 
+void Engine::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    for (auto& s : systems_) s->suspensionChanged(*this, suspended);
+}
+
+void Engine::suspendedFrame() {
+    for (auto& s : systems_)
+        if (s->runsWhileSuspended()) s->input(*this);
+    for (auto& s : systems_)
+        if (s->runsWhileSuspended()) s->animate(*this);
+    if (!headless())
+        for (auto& s : systems_) s->render(*this);
+    finishFrame();
+}
+
 void Engine::frame(float unscaledSeconds) {
-    time_.beginFrame(unscaledSeconds);
+    time_.beginFrame(unscaledSeconds, suspended_);
     input_.beginFrame();
+    if (suspended_) return suspendedFrame();
     for (auto& s : systems_) s->input(*this);
     fixedSteps();
 

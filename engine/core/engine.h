@@ -49,6 +49,8 @@ public:
     virtual void animate(Engine&) {}                  // step 8
     virtual void render(Engine&) {}                   // step 9, skipped when headless
     virtual void sceneLoaded(Engine&) {}              // after a scene switch
+    virtual bool runsWhileSuspended() const { return false; }   // its input and animate steps
+    virtual void suspensionChanged(Engine&, bool /*suspended*/) {}
 };
 
 // A background scene load. The scene is built a part each frame, the progress rising with
@@ -144,6 +146,13 @@ public:
     void restartFixedSteps() { fixedAccumulator_ = 0; }
     void runFrames(int count);
 
+    // Suspended, as a phone stops a game that something else covers (a full-screen ad): a
+    // frame then reads input, runs the input and animate steps of the systems that work
+    // while suspended, and draws; no game time passes (scaled or unscaled) and no physics
+    // step, behaviour, timed call, routine, tween or animation of the game runs.
+    void setSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
+
     // Lifecycle bookkeeping, called by Object and Behaviour.
     void activeChanged(Object& object);
     void enabledChanged(Behaviour& behaviour);
@@ -162,6 +171,7 @@ private:
     void syncSubtree(Object& object);
     void rebuildOrder();
     void fixedSteps();
+    void suspendedFrame();
     void finishFrame();
     void switchScene(std::unique_ptr<Scene> next);
     void advanceAsyncLoad();
@@ -191,6 +201,7 @@ private:
     bool orderDirty_ = true;
     std::uint64_t structureVersion_ = 0;
     double fixedAccumulator_ = 0;
+    bool suspended_ = false;
     bool loading_ = false;
     bool quitRequested_ = false;
     std::function<void(const std::string&)> addressOpener_;

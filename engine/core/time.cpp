@@ -14,8 +14,9 @@ void Time::setFixedDeltaTime(float seconds) {
     if (std::isfinite(seconds) && seconds > 0) fixedDeltaTime = seconds;
 }
 
-void Time::beginFrame(float unscaledSeconds) {
-    unscaledDeltaTime = std::max(0.0f, unscaledSeconds);
+void Time::beginFrame(float unscaledSeconds, bool suspended) {
+    realtimeSinceStartup += std::max(0.0f, unscaledSeconds);
+    unscaledDeltaTime = suspended ? 0.0f : std::max(0.0f, unscaledSeconds);
     deltaTime = unscaledDeltaTime * timeScale;
     time += deltaTime;
     unscaledTime += unscaledDeltaTime;

@@ -11,12 +11,13 @@ struct Time {
     float timeScale = 1;            // 0..100
     float fixedDeltaTime = 0.02f;   // physics step length
     double time = 0;                // scaled seconds since start
-    double unscaledTime = 0;        // real seconds since start
+    double unscaledTime = 0;        // real seconds since start, while not suspended
+    double realtimeSinceStartup = 0;   // seconds since start, suspended frames included
     std::int64_t frameCount = 0;
 
     void setTimeScale(float scale);        // clamped to 0..100
     void setFixedDeltaTime(float seconds); // ignored unless positive
-    void beginFrame(float unscaledSeconds);
+    void beginFrame(float unscaledSeconds, bool suspended = false);   // suspended: no game time
 };
 
 }  // namespace engine

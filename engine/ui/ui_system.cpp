@@ -16,9 +16,10 @@ void UiSystem::pressQueued() {
 }
 
 void UiSystem::input(Engine& engine) {
-    pressQueued();
+    if (!engine.suspended()) pressQueued();
     layout_.run(engine);
     router_.route(engine, layout_, engine.input().pointerEvents());
+    if (engine.suspended()) return;
     focus_.update(engine, layout_);
     routeEscape(engine);
     typeIntoFocused(engine);

@@ -3,7 +3,9 @@
 // input field, and gives Escape to the topmost EscapeAction. The renderer calls layout() again before drawing, so it sees the rectangles
 // as the frame left them. Every button press passes the press gate when one is set (a
 // replay keeps the level's buttons to itself); presses asked for with pressNextFrame are
-// made at the start of the next input step, where a player's tap would arrive.
+// made at the start of the next input step, where a player's tap would arrive. While the
+// engine is suspended only the pointers are routed: they reach what covers the screen (an
+// ad); the keys reach no control and queued presses wait.
 #pragma once
 #include <functional>
 #include <vector>
@@ -23,6 +25,7 @@ public:
     using PressGate = std::function<bool(Button&)>;
 
     void input(Engine& engine) override;
+    bool runsWhileSuspended() const override { return true; }
     void setPressGate(PressGate gate) { gate_ = std::move(gate); }   // empty: every press goes
     bool admits(Button& button) const { return !gate_ || gate_(button); }
     void pressNextFrame(Button& button);
