@@ -2,7 +2,8 @@
 // level (the one with the most objects): logic, physics and, in the rendered case, an
 // offscreen 1280x720 render. Ten seconds of frames per run; median and 99th percentile,
 // and the heap allocations per frame. Also the level at rest (no allocation expected), the
-// level scene's load and a cold start to the first rendered frame.
+// rendered frame standing with and without the rear view, the level scene's load and a
+// cold start to the first rendered frame.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "app/bootstrap.h"
 #include "engine/render/offscreen_view.h"
+#include "engine/vehicle/car_controller.h"
 #include "game/autopilot/autopilot.h"
 #include "game/play/game_manager.h"
 #include "heap_count.h"
@@ -136,6 +138,37 @@ void BM_FrameAtRest(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
+// Rendered frames of the heaviest level after its intro with the car standing, in drive or
+// in reverse: the difference is what the rear view's picture costs (the panel and its
+// camera come up in reverse).
+void standingRendered(benchmark::State& state, int gear) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = launchLevel(heaviestLevel());
+        std::string error;
+        auto view = engine ? engine::OffscreenView::open(*engine, kSize, error) : nullptr;
+        auto* gm = engine ? engine->scene().findObjectOfType<game::GameManager>() : nullptr;
+        if (!view || !gm || !gm->playerCarController.get()) return state.SkipWithError("no level or no offscreen context");
+        engine->runFrames(21 * 60);
+        gm->playerCarController->setDirection(gear);
+        engine->runFrames(2);
+        state.ResumeTiming();
+        for (int i = 0; i < kFrames / 2; ++i) {
+            auto begin = Clock::now();
+            engine->frame();
+            view->render(*engine);
+            view->finish();
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        }
+        state.counters["pictures"] = static_cast<double>(view->renderer().stats().pictures);
+    }
+    report(state, ms, 0);
+}
+
+void BM_FrameRenderedStanding(benchmark::State& state) { standingRendered(state, 0); }
+void BM_FrameRenderedStandingRearView(benchmark::State& state) { standingRendered(state, 1); }
+
 // Opening the level scene (every level and vehicle built, the chosen ones woken).
 void BM_LevelSceneLoad(benchmark::State& state) {
     auto engine = launchLevel(heaviestLevel());
@@ -160,6 +193,8 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 
 BENCHMARK(BM_FrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRendered)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRenderedStanding)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRenderedStandingRearView)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAtRest)->Arg(0)->Arg(1)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -497,10 +497,21 @@ def drivable(v):
             {"prefab": "models/%s.json" % v["key"], "name": "Model", "transform": {"position": [0, g, 0]},
              "children": [headlight_beams(v)]},
             {"name": "Headlights", "active": False, "components": [{"type": "HeadlightSwitch"}]},
+            rear_camera(v, g, top),
             {"name": "Boost Sound", "active": False,
              "components": [{"type": "AudioSource", "clip": "boost", "loop": True, "volume": 0.6, "playOnAwake": True}]},
         ] + wheels + camera_rigs(v, g),
     }
+
+
+def rear_camera(v, g, top):
+    """Above the back of the vehicle, looking back and down: the rear-view panel's picture."""
+    back = min(p[0] for p in v["profile"])
+    return {"name": "Rear Camera", "active": False,
+            "transform": {"position": r3((0, g + top + 0.15, back + 0.2)), "rotation": [22, 180, 0]},
+            "components": [{"type": "Camera", "fieldOfView": 70, "near": 0.1, "far": 150,
+                            "clearColor": [0.55, 0.75, 0.95, 1], "targetTexture": "rear_view",
+                            "targetSize": [384, 216]}]}
 
 
 def camera_rigs(v, g):

@@ -26,8 +26,15 @@ glm::mat4 Camera::projection(float aspect) const {
 Camera* Camera::active(Engine& engine) {
     Camera* best = nullptr;
     for (Camera* c : engine.global<LiveList<Camera>>().items())
-        if (!best || c->depth >= best->depth) best = c;
+        if (c->targetTexture.empty() && (!best || c->depth >= best->depth)) best = c;
     return best;
+}
+
+std::vector<Camera*> Camera::picturing(Engine& engine) {
+    std::vector<Camera*> out;
+    for (Camera* c : engine.global<LiveList<Camera>>().items())
+        if (!c->targetTexture.empty()) out.push_back(c);
+    return out;
 }
 
 void Camera::onEnable() { engine().global<LiveList<Camera>>().add(*this); }
@@ -38,6 +45,8 @@ void Camera::reflect(Reflect<Camera>& r) {
         .field("near", &Camera::near)
         .field("far", &Camera::far)
         .field("clearColor", &Camera::clearColor)
+        .field("targetTexture", &Camera::targetTexture)
+        .field("targetSize", &Camera::targetSize)
         .field("depth", &Camera::depth);
 }
 

@@ -32,11 +32,11 @@ std::unique_ptr<Renderer> Renderer::create(Engine& engine, bool gles, const std:
     return nullptr;
 }
 
-FrameView Renderer::frameView(Engine& engine) const {
+FrameView Renderer::frameView(Engine& engine, Camera* camera, glm::ivec2 viewport) const {
     FrameView v;
-    v.viewport = glm::max(engine.screenSize(), glm::ivec2(1));
+    v.viewport = glm::max(viewport, glm::ivec2(1));
     v.time = static_cast<float>(engine.time().time);
-    if (Camera* camera = Camera::active(engine)) {
+    if (camera) {
         v.view = camera->view();
         v.projection = camera->projection(static_cast<float>(v.viewport.x) / static_cast<float>(v.viewport.y));
         v.viewProjection = v.projection * v.view;
@@ -75,27 +75,57 @@ void clearTo(glm::vec4 colour, glm::ivec2 size) {
 }
 }  // namespace
 
+// What is behind everything: the colour below the sky's dome, else the camera's own.
+glm::vec4 Renderer::clearColour(Engine& engine, const Camera& camera) {
+    Skybox* sky = Skybox::main(engine);
+    return sky ? sky_->belowDome(sky->material) : camera.clearColor;
+}
+
+// The objects in the view, the sky over them, then what lies on and in front of them.
+void Renderer::drawScene(Engine& engine, const FrameView& view, bool shadows, float particleShare) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    scene_->prepare(engine, view, shadows);
+    scene_->drawOpaque(view);
+    if (Skybox* sky = Skybox::main(engine)) sky_->draw(sky->material, view);
+    scene_->drawOverlays(view);
+    particles_->draw(engine, view, particleShare);
+}
+
+// Each picture is drawn into its own texture and lent to the texture cache under its
+// name, so a UI image of that sprite shows this frame's picture.
+void Renderer::drawPictures(Engine& engine, bool shadows) {
+    GLint frame = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+    for (Camera* camera : Camera::picturing(engine)) {
+        auto& picture = pictures_[camera->targetTexture];
+        glm::ivec2 size = glm::clamp(glm::ivec2(camera->targetSize), glm::ivec2(1), glm::ivec2(4096));
+        if (!picture || picture->size() != size) {
+            picture = std::make_unique<RenderTexture>(size);
+            textures_.lend(camera->targetTexture, picture->texture());
+        }
+        picture->bind();
+        clearTo(clearColour(engine, *camera), picture->size());
+        drawScene(engine, frameView(engine, camera, picture->size()), shadows, 0);
+        ++stats_.pictures;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+}
+
 void Renderer::draw(Engine& engine) {
-    FrameView view = frameView(engine);
-    const glm::ivec2 screen = view.viewport;
+    const glm::ivec2 screen = glm::max(engine.screenSize(), glm::ivec2(1));
     Camera* camera = Camera::active(engine);
-    Skybox* sky = camera ? Skybox::main(engine) : nullptr;
-    glm::vec4 clear = sky ? sky_->belowDome(sky->material) : camera ? camera->clearColor : glm::vec4(0, 0, 0, 1);
+    FrameView view = frameView(engine, camera, screen);
     stats_ = {};
-    if (!camera) clearTo(clear, screen);
+    if (!camera) clearTo(glm::vec4(0, 0, 0, 1), screen);
     if (camera) {
         const QualityLevel& quality = QualitySettings::of(engine).current();
+        drawPictures(engine, quality.shadows);
         // The 3D view's framebuffer: the frame's own, or the quality level's; the latter is
         // copied over the whole frame, so the frame's own needs no clearing then.
         view.viewport = sceneTarget_.begin(quality, screen);
-        clearTo(clear, view.viewport);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        scene_->prepare(engine, view, quality.shadows);
-        scene_->drawOpaque(view);
-        if (sky) sky_->draw(sky->material, view);
-        scene_->drawOverlays(view);
-        particles_->draw(engine, view, quality.particles);
+        clearTo(clearColour(engine, *camera), view.viewport);
+        drawScene(engine, view, quality.shadows, quality.particles);
         stats_.sceneDrawCalls = scene_->lastDrawCalls();
         stats_.sceneInstances = scene_->lastInstances();
         stats_.particles = particles_->lastCount();

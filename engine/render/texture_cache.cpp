@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
 
 #include <stb_image.h>
 
@@ -28,7 +27,8 @@ glm::vec4 averageOfBottomRow(const Pixels& p) {
 
 TextureCache::~TextureCache() {
     std::set<unsigned> ids;   // missing pictures share white's texture
-    for (auto& [name, texture] : textures_) ids.insert(texture.id);
+    for (auto& [name, texture] : textures_)
+        if (!lent_.contains(texture.id)) ids.insert(texture.id);
     for (unsigned id : ids) glDeleteTextures(1, &id);
 }
 
@@ -66,6 +66,11 @@ std::optional<Pixels> TextureCache::load(const std::string& name) {
     }
     if (log_) log_("texture '" + name + "': no such picture in " + assets_.string() + "; drawing it white");
     return std::nullopt;
+}
+
+void TextureCache::lend(const std::string& name, GlTexture texture) {
+    lent_.insert(texture.id);
+    textures_[name] = texture;
 }
 
 const GlTexture& TextureCache::get(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,9 @@ public:
 
     const GlTexture& get(const std::string& name);   // empty name: white
     const GlTexture& white() { return get("white"); }
+    // A texture owned elsewhere (a camera's picture) under `name`, in place of any before;
+    // never deleted here.
+    void lend(const std::string& name, GlTexture texture);
     static GlTexture upload(const Pixels& pixels, bool mipmaps);
 
 private:
@@ -37,6 +41,7 @@ private:
     std::filesystem::path assets_;
     LogLine log_;
     std::map<std::string, GlTexture, std::less<>> textures_;
+    std::set<unsigned> lent_;
 };
 
 }  // namespace engine

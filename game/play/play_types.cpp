@@ -14,6 +14,7 @@
 #include "game/play/level_manager.h"
 #include "game/play/move_with_player.h"
 #include "game/play/player_follow.h"
+#include "game/play/rear_view_switch.h"
 #include "game/play/show_motion.h"
 #include "game/play/speed_readout.h"
 #include "game/play/stars_fx.h"
@@ -38,6 +39,7 @@ void registerPlayTypes() {
     r.add<MoveWithPlayer>();
     r.add<UIManager>();
     r.add<SpeedReadout>();
+    r.add<RearViewSwitch>();
     r.add<CameraViews>();
     r.add<ClickSounds>();
     r.add<EngineSound>();
