@@ -99,6 +99,7 @@ TEST_F(MenuDialoguesTest, TheKeyThatReturnsToTheMainMenuDoesNotActOnItToo) {
         EXPECT_FALSE(shown(c.opensOnTheNextRelease)) << "the release was the vehicle selection's";
         tapKey(c.key);
         EXPECT_TRUE(shown(c.opensOnTheNextRelease));
+        while (network().screen().closeTopmost()) engine.frame();   // the exit dialogue's ad, closed as a player would
     }
 }
 

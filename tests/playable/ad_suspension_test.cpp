@@ -24,6 +24,7 @@ protected:
         launch.dataDir = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
         launch.saveDir = std::filesystem::temp_directory_path() / ("curbside-ad-suspension-" + std::to_string(::getpid()));
         launch.echoLog = false;
+        launch.scene = "Game Play";
         std::filesystem::remove_all(launch.saveDir);
         std::string error;
         e = curbside::launchEngine(launch, error, [](engine::Engine& en) { en.prefs().setInt("Level", 1); });

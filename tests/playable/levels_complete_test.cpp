@@ -105,27 +105,30 @@ TEST_F(PlayableLevels, AVehicleALevelIsNotMeantForIsNotDriven) {
 }
 
 // A new player's try: skip the intro, then hold the gas (or the gas in reverse) for 45 s
-// without steering. No level may be completed that way.
+// without steering, in the hatch and in the last vehicle the level is for (the fastest or
+// the biggest). No level may be completed that way.
 TEST_F(PlayableLevels, NoLevelIsWonByHoldingOnePedal) {
     constexpr int kHoldFrames = 45 * 60;
     constexpr int kFillFrames = 4 * 60;
     for (const auto& entry : kMeantFor)
-        for (int gear : {0, 1}) {
-            auto e = open(entry.level, 1);
-            if (!e) continue;
-            auto* gm = e->scene().findObjectOfType<game::GameManager>();
-            ASSERT_TRUE(gm && gm->levelManager.get() && gm->playerCarController.get());
-            e->frame();
-            if (auto* skip = e->find("HUD/Skip/Button"))
-                if (auto* button = skip->getComponent<engine::Button>()) button->press();
-            gm->playerCarController->setDirection(gear);
-            e->input().setDriveOverride(engine::DriveAxes{1, 0, 0});
-            for (int i = 0; i < kHoldFrames && gm->levelManager->levelStatus == Status::Playing; ++i) e->frame();
-            e->input().setDriveOverride(engine::DriveAxes{0, 0, 0});
-            e->runFrames(kFillFrames);   // a bay that saw the car at the last moment fills up
-            EXPECT_NE(gm->levelManager->levelStatus, Status::Complete)
-                << "level " << entry.level << " falls to holding the gas " << (gear ? "in reverse" : "forward");
-        }
+        for (int vehicle : {entry.vehicles.front(), entry.vehicles.back()})
+            for (int gear : {0, 1}) {
+                auto e = open(entry.level, vehicle);
+                if (!e) continue;
+                auto* gm = e->scene().findObjectOfType<game::GameManager>();
+                ASSERT_TRUE(gm && gm->levelManager.get() && gm->playerCarController.get());
+                e->frame();
+                if (auto* skip = e->find("HUD/Skip/Button"))
+                    if (auto* button = skip->getComponent<engine::Button>()) button->press();
+                gm->playerCarController->setDirection(gear);
+                e->input().setDriveOverride(engine::DriveAxes{1, 0, 0});
+                for (int i = 0; i < kHoldFrames && gm->levelManager->levelStatus == Status::Playing; ++i) e->frame();
+                e->input().setDriveOverride(engine::DriveAxes{0, 0, 0});
+                e->runFrames(kFillFrames);   // a bay that saw the car at the last moment fills up
+                EXPECT_NE(gm->levelManager->levelStatus, Status::Complete)
+                    << "level " << entry.level << " falls to vehicle " << vehicle << " holding the gas "
+                    << (gear ? "in reverse" : "forward");
+            }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ protected:
         launch.dataDir = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
         launch.saveDir = std::filesystem::temp_directory_path() / ("curbside-rear-view-" + std::to_string(::getpid()));
         launch.echoLog = false;
+        launch.scene = "Game Play";
         launch.screen = kSize;
         std::filesystem::remove_all(launch.saveDir);
         std::string error;
