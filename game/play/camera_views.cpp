@@ -1,5 +1,7 @@
 #include "game/play/camera_views.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/engine.h"
 #include "engine/vehicle/car_camera.h"
@@ -32,19 +34,36 @@ void CameraViews::NextView() {
     apply();
 }
 
+// The distance between the car's end colliders, against the reference length.
+float CameraViews::lengthScale(const engine::CarController* car) const {
+    if (!car) return 1;
+    const engine::Object* front = nullptr;
+    const engine::Object* rear = nullptr;
+    for (const auto& child : car->object().children()) {
+        if (child->compareTag("Car Front Collider")) front = child.get();
+        if (child->compareTag("Car Rear Collider")) rear = child.get();
+    }
+    if (!front || !rear) return 1;
+    float length = glm::distance(front->transform().position(), rear->transform().position());
+    return std::clamp(length / std::max(referenceLength, 0.5f), 1.0f, 3.0f);
+}
+
 void CameraViews::apply() {
-    auto* camera = need(carCam, "carCam");
-    if (camera) {
+    auto* gm = gameManager.get();
+    followed_.reset(gm ? drivenCar(engine(), *gm) : nullptr);
+    float scale = lengthScale(followed_.get());
+    if (auto* camera = need(carCam, "carCam")) {
         bool high = view == View::HighChase;
-        camera->distance = high ? highDistance : chaseDistance;
-        camera->height = high ? highHeight : chaseHeight;
+        camera->distance = (high ? highDistance : chaseDistance) * scale;
+        camera->height = (high ? highHeight : chaseHeight) * scale;
     }
     if (auto* top = need(topView, "topView")) top->setActive(view == View::TopDown);
 }
 
 void CameraViews::lateUpdate() {
-    auto* top = topView.get();
     auto* gm = gameManager.get();
+    if (gm && drivenCar(engine(), *gm) != followed_.get()) apply();   // a take-over, or the start
+    auto* top = topView.get();
     auto* level = gm ? gm->levelManager.get() : nullptr;
     auto* bay = level ? level->levelCameraTarget.get() : nullptr;
     if (!top || !top->activeSelf() || !bay) return;
@@ -63,6 +82,7 @@ void CameraViews::reflect(engine::Reflect<CameraViews>& r) {
         .field("highDistance", &CameraViews::highDistance)
         .field("highHeight", &CameraViews::highHeight)
         .field("topHeight", &CameraViews::topHeight)
+        .field("referenceLength", &CameraViews::referenceLength)
         .op("NextView", &CameraViews::NextView);
 }
 

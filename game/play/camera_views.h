@@ -1,7 +1,8 @@
 // CameraViews: the HUD's camera button cycles the driving views: chase (close behind the
 // car), high chase (further back and up) and top-down over the bay (a camera of its own,
 // under the car camera's object, so the intro and the hazard close-up still cover it).
-// A bus keeps its own camera rigs on the button instead.
+// A bus keeps its own camera rigs on the button instead. The chase views stand back further
+// behind a long vehicle, as far as it is longer than a family car.
 #pragma once
 #include <span>
 
@@ -10,7 +11,8 @@
 
 namespace engine {
 class CarCamera;
-}
+class CarController;
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +30,7 @@ public:
     float chaseDistance = 7, chaseHeight = 3;
     float highDistance = 12, highHeight = 8;
     float topHeight = 24;              // above the bay
+    float referenceLength = 4.6f;      // m: vehicles up to this long get the distances as given
 
     void NextView();
 
@@ -37,7 +40,10 @@ public:
 
 private:
     void apply();
+    float lengthScale(const engine::CarController* car) const;   // 1 for a family car, more for longer
     bool busCycles();                  // the driven car has its own rigs: the bus cycles them
+
+    engine::ComponentRef<engine::CarController> followed_;   // the car the distances were set for
 };
 
 std::span<const engine::EnumName> enumNames(CameraViews::View);

@@ -163,6 +163,14 @@ TEST_F(Feedback, TheTopViewGivesWayToTheHazardCloseUp) {
     EXPECT_EQ(engine::Camera::active(*e), find("Cameras/Orbit Camera").getComponent<engine::Camera>());
 }
 
+TEST_F(Feedback, TheChaseStandsFurtherBackBehindALongVehicle) {
+    open(6, 1);
+    float hatch = find("Cameras/Car Camera").getComponent<engine::CarCamera>()->distance;
+    open(6, 4);
+    float truck = find("Cameras/Car Camera").getComponent<engine::CarCamera>()->distance;
+    EXPECT_GT(truck, hatch * 1.4f);
+}
+
 TEST_F(Feedback, TheBusCyclesItsOwnCameraRigs) {
     open(6, 5);
     press("HUD/Camera");
