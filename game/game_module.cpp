@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/ads/ads_types.h"
+#include "game/aids/aids_types.h"
 #include "game/autopilot/autopilot_types.h"
 #include "game/controls/controls_types.h"
 #include "game/garage/garage_types.h"
@@ -26,6 +27,7 @@ void registerGameTypes() {
     registerAdsTypes();
     registerAutopilotTypes();
     registerReplayTypes();
+    registerAidsTypes();
 }
 
 void installGame(engine::Engine& engine) {

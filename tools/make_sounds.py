@@ -97,6 +97,11 @@ def crash():
     return out
 
 
+def sensor_beep():
+    """A parking sensor's beep; 200 whole cycles, so looped it is one unbroken tone."""
+    return tone(2000, 0.1, 0.35, attack=0.003, release=0.003)
+
+
 SOUNDS = {
     "boost": boost,
     "crash": crash,
@@ -106,6 +111,7 @@ SOUNDS = {
     "fail": fail,
     "click": click,
     "countdown_tick": countdown_tick,
+    "sensor_beep": sensor_beep,
 }
 
 

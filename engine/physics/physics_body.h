@@ -37,6 +37,7 @@ public:
 
     Collider* colliderAt(int childIndex) const override;
     Rigidbody* rigidbody() const override { return rigidbody_.get(); }
+    const btCollisionObject& collisionObject() const { return *body_; }
     int shapeCount() const override { return static_cast<int>(parts_.size()); }
     WorldShape shapeAt(int index) const override;
 

@@ -29,6 +29,10 @@ public:
     void place(Object& object, const glm::vec3& position, const glm::quat& rotation);
 
     PhysicsWorld& world() { return *world_; }
+    // How far along the segment the first solid surface is (see PhysicsWorld::raycast).
+    std::optional<float> raycast(const glm::vec3& from, const glm::vec3& to, const Rigidbody* ignore = nullptr) {
+        return world_->raycast(from, to, ignore);
+    }
     std::uint64_t steps() const { return steps_; }
 
 private:

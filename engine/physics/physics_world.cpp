@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/vehicle_raycaster.h"
 #include "engine/physics/wheel_collider.h"
 
 namespace engine {
@@ -167,6 +168,18 @@ void PhysicsWorld::findContactPairs() {
             if (ca && cb) contactPairs_.add(*ca, *cb, toGlm(p.getPositionWorldOnB()), toGlm(p.m_normalWorldOnB));
         }
     }
+}
+
+std::optional<float> PhysicsWorld::raycast(const glm::vec3& from, const glm::vec3& to, const Rigidbody* ignore) {
+    static const btCollisionObject kNobody;
+    const btCollisionObject* self = &kNobody;
+    for (const auto& b : bodies_)
+        if (ignore && b->rigidbody() == ignore) self = &b->collisionObject();
+    VehicleRaycaster ray(*world_, *self);
+    btVehicleRaycaster::btVehicleRaycasterResult hit;
+    btVector3 a(from.x, from.y, from.z), b(to.x, to.y, to.z);
+    if (!ray.castRay(a, b, hit)) return std::nullopt;
+    return hit.m_distFraction * glm::length(to - from);
 }
 
 void PhysicsWorld::stop(Object& object) {

@@ -4,7 +4,10 @@
 // reports trigger and collision pairs that began or ended.
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
@@ -36,6 +39,9 @@ public:
     // Fills `events` with this step's pairs (its lists are emptied first).
     void afterStep(float dt, Events& events);
     void stop(Object& object);              // the object's body takes up its transform, at rest
+    // The first solid surface on the segment from `from` to `to` (trigger volumes and the
+    // body of `ignore` are looked through): how far along, in metres.
+    std::optional<float> raycast(const glm::vec3& from, const glm::vec3& to, const Rigidbody* ignore);
 
     btDiscreteDynamicsWorld& bullet() { return *world_; }
     std::size_t bodyCount() const { return bodies_.size(); }

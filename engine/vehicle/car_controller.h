@@ -40,6 +40,7 @@ public:
     float steerInput = 0;
 
     float forwardSpeed() const;        // m/s along the car's nose, negative backward
+    float steerAngle() const { return steer_; }   // degrees the front wheels stand at, + right
     void setDirection(int gear);       // 0 drive, 1 reverse; anything else is ignored
     void changeDirection() { setDirection(1 - direction); }
     // Run by the vehicle system before each physics step with the step's driving input.

@@ -1,13 +1,11 @@
 #include "game/autopilot/autopilot.h"
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
-#include "engine/physics/wheel_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "engine/vehicle/car_controller.h"
 #include "engine/vehicle/gear_selector.h"
+#include "game/aids/car_geometry.h"
 #include "game/autopilot/solution_path.h"
 #include "game/play/driven_car.h"
 #include "game/play/game_manager.h"
@@ -15,17 +13,6 @@
 namespace game {
 
 namespace {
-// Front to rear wheel distance, for the steering geometry.
-float wheelbaseOf(const engine::CarController& car) {
-    float front = 0, rear = 0;
-    for (auto* w : car.object().getComponentsInChildren<engine::WheelCollider>()) {
-        float z = car.transform().inverseTransformPoint(w->transform().position()).z;
-        front = std::max(front, z);
-        rear = std::min(rear, z);
-    }
-    return front - rear > 0.5f ? front - rear : 2.7f;
-}
-
 // Where the car's end collider with that tag is (the bay's zones look for it); its centre
 // when it has none.
 glm::vec3 endOf(const engine::CarController& car, const char* tag, glm::vec3 fallback) {
@@ -78,7 +65,7 @@ void Autopilot::update() {
     if (!car || (!follower_ && !begin(*gm))) return;
     if (car != car_.get()) {
         car_.reset(car);
-        wheelbase_ = wheelbaseOf(*car);
+        wheelbase_ = carGeometry(*car).wheelbase;
     }
     // Carried by a platform (its controller off): stand still, as a player would.
     float speed = car->enabled() ? car->forwardSpeed() * 3.6f : 0.0f;

@@ -6,7 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/play/game_manager.h"
 #include "game/replay/replay_store.h"
-#include "game/replay/setting_switch.h"
+#include "game/aids/setting_switch.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "game/replay/level_grade.h"
 #include "game/replay/result_records.h"
 #include "game/replay/run_recorder.h"
-#include "game/replay/setting_switch.h"
 
 namespace game {
 
@@ -17,7 +16,6 @@ void registerReplayTypes() {
     r.add<ResultRecords>();
     r.add<LevelBest>();
     r.add<Ghost>();
-    r.add<SettingSwitch>();
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/replay/setting_switch.h"
+#include "game/aids/setting_switch.h"
 
 #include "engine/core/engine.h"
 #include "engine/ui/toggle.h"
