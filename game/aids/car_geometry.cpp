@@ -11,15 +11,17 @@ namespace game {
 
 CarGeometry carGeometry(const engine::CarController& car) {
     CarGeometry g;
-    float front = 0, rear = 0;
+    float front = 0, rear = 0, lowest = 0;
     for (auto* w : car.object().getComponentsInChildren<engine::WheelCollider>()) {
-        float z = car.transform().inverseTransformPoint(w->transform().position()).z;
-        front = std::max(front, z);
-        rear = std::min(rear, z);
+        glm::vec3 at = car.transform().inverseTransformPoint(w->transform().position());
+        front = std::max(front, at.z);
+        rear = std::min(rear, at.z);
+        lowest = std::min(lowest, at.y - w->radius);
     }
     if (front - rear > 0.5f) {
         g.wheelbase = front - rear;
         g.rearAxle = rear;
+        g.ground = lowest;
     }
     float largest = 0;
     for (const auto& c : car.object().components())

@@ -1,5 +1,6 @@
 // The small level scene with the driving aids added: the parking sensors with a segment
-// arc at each end, the guide lines in the rear view, and a wall that each case places.
+// arc at each end, the guide lines on the rear view (and the game's switch that shows it in
+// reverse), a rear camera on the car, and a wall that each case places.
 // The player's car stands at the origin facing +Z; it is kinematic, so it stays put.
 #pragma once
 #include "engine/physics/physics_system.h"
@@ -29,13 +30,22 @@ inline void addAids(engine::Json& doc) {
                                {{{"type", "ParkingSensors"}, {"gameManager", "@GameManager#GameManager"},
                                  {"frontSegments", front}, {"rearSegments", rear}},
                                 {{"type", "GuideLines"}, {"gameManager", "@GameManager#GameManager"},
-                                 {"uiManager", "@HUD#UIManager"}, {"lines", "@HUD/Rear View/Guide Lines"}}}}});
-    for (auto& o : doc["objects"])
+                                 {"lines", "@HUD/Rear View/Guide Lines"}},
+                                {{"type", "RearViewSwitch"}, {"gameManager", "@GameManager#GameManager"}}}}});
+    for (auto& o : doc["objects"]) {
         if (o["name"] == "HUD")
             for (auto& c : o["children"])
-                if (c["name"] == "Rear View")
+                if (c["name"] == "Rear View") {
+                    c["rect"] = {{"anchorMin", {0.5, 1}}, {"anchorMax", {0.5, 1}}, {"sizeDelta", {320, 180}}};
                     c["children"] = {{{"name", "Guide Lines"},
                                       {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}}};
+                }
+        // A rear camera where the game's cars have theirs: above the bumper, looking back and down.
+        if (o["name"] == "Car 1")
+            o["children"] = {{{"name", "Rear Camera"}, {"active", false},
+                              {"transform", {{"position", {0, 0.89, -2.13}}, {"rotation", {22, 180, 0}}}},
+                              {"components", {{{"type", "Camera"}, {"fieldOfView", 70}}}}}};
+    }
 }
 
 class AidsScene : public play_test::LevelScene {

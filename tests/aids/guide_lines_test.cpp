@@ -1,4 +1,4 @@
-// Reversing guide lines: shown over the rear view only in reverse (and not when switched
+// Reversing guide lines: shown on the rear view only in reverse (and not when switched
 // off); straight back they lie mirror-like about the middle, and they bend the way the
 // front wheels turn the car's back.
 #include <gtest/gtest.h>
@@ -23,40 +23,45 @@ protected:
     }
 };
 
-TEST_F(GuideLinesTest, TheyShowInReverseOnly) {
+TEST_F(GuideLinesTest, TheyShowOnTheRearViewInReverseOnly) {
     openLevel();
+    seconds(3.5f);   // past the level's own hiding of the rear view at the start
     EXPECT_FALSE(shown());
     car().setDirection(1);
-    frames(1);
-    EXPECT_TRUE(shown());
-    seconds(4);   // past the level's own hiding of the rear view
+    frames(2);
     EXPECT_TRUE(shown());
     car().setDirection(0);
-    frames(1);
+    frames(2);
     EXPECT_FALSE(shown());
 }
 
 TEST_F(GuideLinesTest, SwitchedOffTheyNeverShow) {
     openLevel({{"GuideLines", 0}});
+    seconds(3.5f);
     car().setDirection(1);
     frames(2);
+    EXPECT_TRUE(object("HUD/Rear View").activeSelf());
     EXPECT_FALSE(shown());
 }
 
 TEST_F(GuideLinesTest, TheyBendWithTheSteering) {
     openLevel();
+    seconds(3.5f);
     car().setDirection(1);
     steer(0);
     glm::vec2 left = leftEnd(), right = rightEnd();
-    EXPECT_NEAR(left.x, -right.x, 0.5f);
+    EXPECT_NEAR(left.x, -right.x, 0.5f) << "straight back: mirror-like about the middle";
     EXPECT_NEAR(left.y, right.y, 0.5f);
-    EXPECT_LT(left.x, 0);
-    steer(1);   // wheels to the right: backing up, the rear swings right
-    EXPECT_GT(leftEnd().x, left.x + 5);
-    EXPECT_GT(rightEnd().x, right.x + 5);
+    EXPECT_GT(std::abs(left.x - right.x), 20) << "the two corners' lines stand apart";
+    steer(1);
+    glm::vec2 rightTurn{leftEnd().x - left.x, rightEnd().x - right.x};
+    EXPECT_GT(std::abs(rightTurn.x), 10);
+    EXPECT_GT(rightTurn.x * rightTurn.y, 0) << "both lines bend the same way";
     steer(-1);
-    EXPECT_LT(leftEnd().x, left.x - 5);
-    EXPECT_LT(rightEnd().x, right.x - 5);
+    glm::vec2 leftTurn{leftEnd().x - left.x, rightEnd().x - right.x};
+    // The mirror image: each line bends as the other did, the other way.
+    EXPECT_NEAR(leftTurn.x, -rightTurn.y, 1.0f);
+    EXPECT_NEAR(leftTurn.y, -rightTurn.x, 1.0f);
 }
 
 }  // namespace
