@@ -10,6 +10,7 @@ void Log::write(std::string_view line) {
     std::string clean(line);
     std::replace(clean.begin(), clean.end(), '\n', ' ');
     if (echo_) std::fprintf(stderr, "%s\n", clean.c_str());
+    if (sink_) sink_(clean);
     lines_.push_back(std::move(clean));
 }
 

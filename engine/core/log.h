@@ -1,7 +1,8 @@
-// Log: the engine's debug log. Single plain lines, kept in memory (tests read them back)
-// and written to stderr.
+// Log: the engine's debug log. Single plain lines, kept in memory (tests read them back),
+// written to stderr and handed to a sink (the log file) when one is set.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,13 @@ public:
     std::size_t count(std::string_view line) const;         // how often exactly this line
     bool contains(std::string_view line) const { return count(line) > 0; }
     void setEcho(bool echo) { echo_ = echo; }                // copy lines to stderr
+    void setSink(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
     void clear() { lines_.clear(); }
 
 private:
     std::vector<std::string> lines_;
     bool echo_ = true;
+    std::function<void(std::string_view)> sink_;
 };
 
 }  // namespace engine

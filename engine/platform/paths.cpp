@@ -17,6 +17,9 @@
 #ifndef CURBSIDE_INSTALLED_ASSETS
 #define CURBSIDE_INSTALLED_ASSETS "/usr/local/share/curbside"
 #endif
+#ifndef CURBSIDE_ASSETS_FROM_BINDIR
+#define CURBSIDE_ASSETS_FROM_BINDIR "../share/curbside"
+#endif
 
 namespace engine {
 
@@ -27,6 +30,29 @@ std::optional<std::string> env(const char* name) {
     const char* v = std::getenv(name);
     if (!v || !*v) return std::nullopt;
     return std::string(v);
+}
+
+// The XDG rules ignore relative folders in these variables.
+std::optional<fs::path> absoluteEnv(const char* name) {
+    auto v = env(name);
+    if (!v || !fs::path(*v).is_absolute()) return std::nullopt;
+    return fs::path(*v);
+}
+
+// The pictures folder named in the desktop's user-dirs.dirs, by a line such as
+// XDG_PICTURES_DIR="$HOME/Bilder" (or an absolute path).
+std::optional<fs::path> userDirsPictures(const fs::path& home) {
+    fs::path config = absoluteEnv("XDG_CONFIG_HOME").value_or(home / ".config");
+    std::ifstream file(config / "user-dirs.dirs");
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with(kKey)) continue;
+        std::string value = line.substr(kKey.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value == "$HOME" || value.starts_with("$HOME/")) return home / fs::path(value.substr(5)).relative_path();
+        if (fs::path(value).is_absolute()) return fs::path(value);
+    }
+    return std::nullopt;
 }
 
 bool isAssetDir(const fs::path& dir) {
@@ -55,12 +81,34 @@ fs::path resolveDataDir(const std::optional<std::string>& fromCommandLine, const
     if (fromCommandLine) return *fromCommandLine;
     std::error_code ec;
     fs::path exeDir = fs::weakly_canonical(executable, ec).parent_path();
+    fs::path installed = (exeDir / CURBSIDE_ASSETS_FROM_BINDIR).lexically_normal();
+    if (isAssetDir(installed)) return installed;
     for (fs::path dir = exeDir; !dir.empty(); dir = dir.parent_path()) {
         if (isAssetDir(dir / "assets")) return dir / "assets";
         if (dir == dir.root_path()) break;
     }
     if (isAssetDir(CURBSIDE_SOURCE_ASSETS)) return CURBSIDE_SOURCE_ASSETS;
     return CURBSIDE_INSTALLED_ASSETS;
+}
+
+fs::path runningExecutable(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return argv0 ? fs::path(argv0) : fs::path();
+}
+
+fs::path resolveStateDir() {
+    if (auto xdg = absoluteEnv("XDG_STATE_HOME")) return *xdg / "curbside";
+    if (auto home = env("HOME")) return fs::path(*home) / ".local" / "state" / "curbside";
+    return {};
+}
+
+fs::path resolvePicturesDir() {
+    if (auto xdg = absoluteEnv("XDG_PICTURES_DIR")) return *xdg;
+    auto home = env("HOME");
+    if (!home) return {};
+    return userDirsPictures(*home).value_or(fs::path(*home) / "Pictures");
 }
 
 namespace {

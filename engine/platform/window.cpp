@@ -91,6 +91,15 @@ void Window::setVsync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+bool Window::vsync() const { return SDL_GL_GetSwapInterval() != 0; }
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void Window::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }

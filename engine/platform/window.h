@@ -39,6 +39,8 @@ public:
     void setFullscreen(bool on);       // desktop-sized borderless fullscreen, or back
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
     void setVsync(bool on);
+    bool vsync() const;                // the driver took a swap interval (it may still ignore it)
+    int refreshRate() const;           // the display's, in Hz; 0 when it does not say
     void makeCurrent();
     void swap();
 
