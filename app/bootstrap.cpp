@@ -56,6 +56,7 @@ std::unique_ptr<engine::Engine> launchEngine(const engine::Launch& launch, std::
     options.dataDir = launch.dataDir.string();
     auto engine = std::make_unique<engine::Engine>(options);
     engine->log().setEcho(launch.echoLog);
+    engine->log().setSink(launch.logSink);
 
     std::string dirError, setAside;
     if (engine::ensureDir(launch.saveDir, dirError))

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/version.h"
+
 namespace curbside {
 
 namespace {
@@ -40,6 +42,7 @@ std::string validate(const CommandLine& c) {
     if (c.scene && c.sceneFile) return "--scene and --scene-file cannot be used together";
     if (c.frames && *c.frames < 0) return "--frames takes a number of frames from 0";
     if (c.fps <= 0 || c.fps > 1000) return "--fps takes frames per second between 1 and 1000";
+    if (c.fpsCap < 0 || c.fpsCap > 1000) return "--fps-cap takes frames per second between 0 (no cap) and 1000";
     if (c.scenarioMode && c.scenarios.empty()) return "scenario needs at least one file";
     if (c.record && !(c.headless && c.autopilot && c.level && *c.level != "all"))
         return "--record needs --headless --autopilot --level N";
@@ -54,10 +57,11 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     CommandLine c;
     CLI::App app{"Curbside: a 3D car-parking game"};
     app.set_help_flag("-h,--help", "Print this help and exit");
+    app.set_version_flag("--version", versionLine(), "Print the version and exit");
     std::string size, window;
     app.add_flag("--headless", c.headless, "Run without a window or GPU");
     app.add_option("--frames", c.frames, "Run this many frames, then exit");
-    app.add_option("--data", c.dataDir, "Asset folder (default: assets/ of the build)");
+    app.add_option("--data", c.dataDir, "Asset folder (default: the installed data, else assets/ of the build)");
     app.add_option("--save-dir", c.saveDir, "Save folder (default: $CURBSIDE_SAVE_DIR, $XDG_DATA_HOME/curbside)");
     app.add_option("--seed", c.seed, "Random seed");
     app.add_option("--fps", c.fps, "Frame rate of headless runs");
@@ -72,6 +76,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     app.add_option("--size", size, "Screenshot size WIDTHxHEIGHT (default 1280x720)");
     app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");
     app.add_flag("--fullscreen", c.fullscreen, "Start full screen");
+    app.add_option("--fps-cap", c.fpsCap, "Frames per second of a window without vsync (default 60, 0: no cap)");
     CLI::App* scenario = app.add_subcommand("scenario", "Run scenario files headless; a PASS/FAIL line per file");
     scenario->add_option("files", c.scenarios, "Scenario files")->required();
 
@@ -79,6 +84,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << versionLine() << "\n";
         exitCode = 0;
         return std::nullopt;
     } catch (const CLI::ParseError& e) {

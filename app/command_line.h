@@ -28,12 +28,13 @@ struct CommandLine {
     glm::ivec2 size{1280, 720};          // screenshot size
     glm::ivec2 window{1280, 720};
     bool fullscreen = false;
+    int fpsCap = 60;                     // windowed frames per second without vsync; 0: none
     bool scenarioMode = false;
     std::vector<std::string> scenarios;
 };
 
-// The parsed command line, or nothing: then `exitCode` says how to leave (0 after --help,
-// 2 after bad input, which printed one clear line and the usage).
+// The parsed command line, or nothing: then `exitCode` says how to leave (0 after --help
+// or --version, 2 after bad input, which printed one clear line and the usage).
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode);
 
 }  // namespace curbside

@@ -5,9 +5,11 @@
 #include "app/bootstrap.h"
 #include "app/command_line.h"
 #include "app/replay_run.h"
+#include "app/version.h"
 #include "app/window_run.h"
 #include "engine/core/scene_catalog.h"
 #include "engine/core/scene_loader.h"
+#include "engine/platform/log_file.h"
 #include "engine/platform/paths.h"
 
 namespace {
@@ -38,10 +40,29 @@ void applyChoices(const CommandLine& c, engine::Engine& engine) {
     if (c.vehicle) engine.prefs().setInt("Vehicle", *c.vehicle);
 }
 
+// The log file of a game run: a line naming the build and its folders, then every line
+// the engines log. Scenario runs keep none, as they keep no save folder: they are checks,
+// and a check leaves nothing behind in the player's home.
+std::unique_ptr<engine::LogFile> openLogFile(const engine::Launch& launch) {
+    std::filesystem::path dir = engine::resolveStateDir();
+    if (dir.empty()) return nullptr;
+    std::string error;
+    auto file = engine::LogFile::open(dir / "curbside.log", error);
+    if (!file) {
+        std::cerr << "curbside: " << error << "; logging to the terminal only\n";
+        return nullptr;
+    }
+    file->write(std::string(curbside::versionLine()) + " started; data " + launch.dataDir.string() + ", saves " +
+                launch.saveDir.string());
+    return file;
+}
+
 int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
     engine::Launch launch;
     launch.dataDir = dataDir;
     launch.saveDir = engine::resolveSaveDir(c.saveDir);
+    auto logFile = openLogFile(launch);
+    if (logFile) launch.logSink = [file = logFile.get()](std::string_view line) { file->write(line); };
     launch.seed = c.seed;
     launch.fps = c.fps;
     launch.screen = c.screenshot ? c.size : c.window;
@@ -64,11 +85,12 @@ int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
     auto engine = curbside::launchEngine(launch, error, [&](engine::Engine& e) { applyChoices(c, e); });
     if (!engine) {
         std::cerr << "curbside: " << error << "\n";
+        if (logFile) logFile->write("curbside: " + error);
         return 2;
     }
     if (c.autopilot) curbside::attachAutopilot(*engine);
     if (c.screenshot) return curbside::takeScreenshot(*engine, c.frames.value_or(1), *c.screenshot, c.size);
-    if (windowed) return curbside::runInWindow(*engine, c.window, c.fullscreen);
+    if (windowed) return curbside::runInWindow(*engine, {c.window, c.fullscreen, c.fpsCap, c.frames});
     int frames = c.frames.value_or(kDefaultHeadlessFrames);
     for (int i = 0; i < frames && !engine->quitRequested(); ++i) engine->frame();
     return 0;
@@ -81,7 +103,7 @@ int main(int argc, char** argv) {
     auto commandLine = curbside::parseCommandLine(argc, argv, exitCode);
     if (!commandLine) return exitCode;
     curbside::registerAllTypes();
-    std::filesystem::path dataDir = engine::resolveDataDir(commandLine->dataDir, argv[0]);
+    std::filesystem::path dataDir = engine::resolveDataDir(commandLine->dataDir, engine::runningExecutable(argv[0]));
     if (commandLine->scenarioMode) return runScenarios(*commandLine, dataDir);
     return runGame(*commandLine, dataDir);
 }

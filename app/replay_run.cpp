@@ -65,7 +65,7 @@ int runReplay(const CommandLine& c, const engine::Launch& given) {
         std::cerr << "curbside: replay refused: " << problem << "\n";
         return 2;
     }
-    return runInWindow(*engine, c.window, c.fullscreen);
+    return runInWindow(*engine, {c.window, c.fullscreen, c.fpsCap, c.frames});
 }
 
 }  // namespace curbside

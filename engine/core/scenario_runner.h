@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,6 +31,7 @@ struct Launch {
     glm::ivec2 screen{1280, 720};
     bool headless = true;
     bool echoLog = true;
+    std::function<void(std::string_view)> logSink;   // also gets every logged line (the log file)
 };
 // Null when the engine could not start (the reason is in `error`).
 using Launcher = std::function<std::unique_ptr<Engine>(const Launch& launch, std::string& error)>;

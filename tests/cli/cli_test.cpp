@@ -1,7 +1,12 @@
 // The curbside executable from the outside: exit codes and messages of whole runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +16,7 @@ namespace {
 using cli_support::curbside;
 using cli_support::Outcome;
 using CliTest = cli_support::RunFolder;
+namespace fs = std::filesystem;
 
 struct BadArgs {
     const char* args;
@@ -32,6 +38,9 @@ TEST_F(CliTest, BadCommandLinesPrintOneLineAndTheUsageAndExitTwo) {
         {"--headless --autopilot --level all --record run.replay", "--record needs --headless --autopilot --level N"},
         {"--headless --replay run.replay --level 2", "--replay plays the replay's own level and vehicle"},
         {"--replay run.replay --autopilot", "--replay plays the replay's own level and vehicle"},
+        {"--fps-cap -1", "--fps-cap takes frames per second"},
+        {"--fps-cap 5000", "--fps-cap takes frames per second"},
+        {"--fps-cap fast", "curbside:"},
     };
     for (const BadArgs& c : cases) {
         Outcome run = curbside(std::string(c.args) + " " + saveDir());
@@ -68,6 +77,57 @@ TEST_F(CliTest, PlayWithoutADisplaySaysSoInsteadOfRunningUnseen) {
     Outcome run = curbside(saveDir(), "env -u SDL_VIDEODRIVER timeout 60 ");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("no display to open a window on"), std::string::npos) << run.output;
+}
+
+TEST_F(CliTest, VersionIsOneLineWithTheProjectVersion) {
+    Outcome run = curbside("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.output.starts_with("curbside " CURBSIDE_VERSION)) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+std::vector<std::string> fileLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(CliTest, GameRunsKeepALogFileAndScenarioRunsLeaveNone) {
+    std::string scene = write("scene.json", R"({ "name": "E", "objects": [] })");
+    std::string bad = write("bad.json", R"({ "name": "Bad", "objects": [ { "name": "A", "components": [ { "type": "NoSuchType" } ] } ] })");
+    std::string scenario = write("pass.json", R"({ "scene": "E", "scenes": { "E": { "name": "E", "objects": [] } },
+        "steps": [ { "frames": 1 } ] })");
+    const std::string state = (dir / "state").string(), home = (dir / "home").string();
+    struct Case {
+        const char* what;
+        std::string env, args;
+        std::string logFile;       // empty: no log file anywhere
+        std::string logged;        // what one of the lines holds
+    };
+    const Case cases[] = {
+        {"headless run", "XDG_STATE_HOME=" + state, "--headless --frames 1 --scene-file " + scene,
+         state + "/curbside/curbside.log", "data " + std::string(CURBSIDE_SOURCE_DIR) + "/assets, saves "},
+        {"default folder", "env -u XDG_STATE_HOME HOME=" + home, "--headless --frames 1 --scene-file " + scene,
+         home + "/.local/state/curbside/curbside.log", " started; data "},
+        {"failed start", "XDG_STATE_HOME=" + state, "--headless --frames 1 --scene-file " + bad,
+         state + "/curbside/curbside.log", "unknown component type 'NoSuchType'"},
+        {"scenario", "XDG_STATE_HOME=" + state + " HOME=" + home, "scenario " + scenario, "", ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "state");
+        fs::remove_all(dir / "home");
+        Outcome run = curbside(c.args + " " + saveDir(), c.env + " ");
+        if (c.logFile.empty()) {
+            EXPECT_FALSE(fs::exists(dir / "state") || fs::exists(dir / "home")) << c.what;
+            continue;
+        }
+        std::vector<std::string> lines = fileLines(c.logFile);
+        ASSERT_FALSE(lines.empty()) << c.what << ": " << run.output;
+        EXPECT_NE(lines.front().find("curbside " CURBSIDE_VERSION), std::string::npos) << c.what << ": " << lines.front();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(c.logged) != std::string::npos; }))
+            << c.what << ": " << lines.back();
+    }
 }
 
 TEST_F(CliTest, ScenarioCommandReportsEachFile) {
