@@ -1,10 +1,11 @@
 # The two commands of the README: `make play` and `make test`. Both set up the machine first.
+# `make package` builds the Debian package, $(BUILD)/curbside_<version>_<arch>.deb.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 WERROR ?= OFF
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build play test bench clean
+.PHONY: setup configure build play test bench package clean
 
 setup:
 	@scripts/setup.sh
@@ -23,6 +24,9 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+package: build
+	@cmake --build $(BUILD) --target package
 
 clean:
 	@rm -rf $(BUILD)

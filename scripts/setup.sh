@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Curbside needs. Quick and quiet when all are present.
+# The last line is for packaging: icons rendered from their SVG, the .deb (dpkg-shlibdeps
+# needs dpkg-dev and file) and the validators of the desktop entry and metainfo.
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgl1-mesa-dri libegl-mesa0
   clang libclang-rt-14-dev
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
