@@ -3,15 +3,15 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builder.h"
 
 namespace curbside {
 
 namespace {
 constexpr glm::vec4 kStripColor{0, 0, 0, 0.7f};
 constexpr glm::vec4 kTextColor{1, 1, 1, 1};
-constexpr glm::vec2 kStripSize{0, 56};   // full width
+constexpr float kStripHeight = 56;   // across the whole width
 constexpr int kFontSize = 24;
 }  // namespace
 
@@ -19,27 +19,11 @@ engine::Object& ScreenNotice::strip() {
     if (engine::Object* existing = strip_.get()) return *existing;
     engine::Object& root = engine_.persistent().createObject(kName);
     root.addComponent<engine::Canvas>().sortingOrder = kSortingOrder;
-    engine::Object& made = root.addChild("Strip");
-    auto& rect = made.addComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 0};
-    rect.pivot = {0.5f, 0};
-    rect.sizeDelta = kStripSize;
-    auto& background = made.addComponent<engine::Image>();
-    background.color = kStripColor;
-    background.raycastTarget = false;
-    engine::Object& label = made.addChild("Text");
-    auto& labelRect = label.addComponent<engine::RectTransform>();
-    labelRect.anchorMin = {0, 0};
-    labelRect.anchorMax = {1, 1};
-    labelRect.sizeDelta = {0, 0};
-    auto& text = label.addComponent<engine::Text>();
-    text.fontSize = kFontSize;
-    text.color = kTextColor;
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
+    engine::UiPlace bottom{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kStripHeight}};
+    engine::Object& made = engine::uiPanel(root, "Strip", bottom, kStripColor);
+    made.getComponent<engine::Image>()->raycastTarget = false;
     strip_.reset(&made);
-    text_.reset(&text);
+    text_.reset(&engine::uiLabel(made, "", kFontSize, kTextColor));
     return made;
 }
 

@@ -37,7 +37,7 @@ protected:
     }
     void pressF12() { curbside::takeWindowScreenshot(engine, view->renderer(), notice); }
     engine::Text* noticeText() {
-        Object* text = engine.find("/persistent/Notice/Strip/Text");
+        Object* text = engine.find("/persistent/Notice/Strip/Label");
         return text ? text->getComponent<engine::Text>() : nullptr;
     }
     bool noticeShown() {
