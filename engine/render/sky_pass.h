@@ -29,7 +29,7 @@ private:
     TextureCache& textures_;
     GlProgram program_;
     unsigned vertexArray_ = 0, vertices_ = 0, indices_ = 0;
-    unsigned sampler_ = 0;   // bilinear without mipmaps: a sky is always seen magnified
+    unsigned sampler_ = 0;   // bilinear without mipmaps (a sky is always seen magnified), wrapping around
     int indexCount_ = 0;
 };
 
