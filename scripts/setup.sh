@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config python3
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev nlohmann-json3-dev
-  libsqlite3-dev libstb-dev libcli11-dev fonts-dejavu-core
+  libsqlite3-dev libstb-dev zlib1g-dev libcli11-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgl1-mesa-dri libegl-mesa0
   clang libclang-rt-14-dev

@@ -2,9 +2,8 @@
 
 #include <epoxy/gl.h>
 
-#include <stb_image_write.h>
-
 #include "engine/core/engine.h"
+#include "engine/render/png_file.h"
 
 namespace engine {
 
@@ -50,12 +49,7 @@ bool renderScreenshot(Engine& engine, const std::string& pngPath, glm::ivec2 siz
     view->render(engine);
     Pixels pixels = view->read();
     engine.setScreenSize(screen);
-    stbi_flip_vertically_on_write(1);
-    if (!stbi_write_png(pngPath.c_str(), pixels.size.x, pixels.size.y, 4, pixels.rgba.data(), pixels.size.x * 4)) {
-        error = "cannot write " + pngPath;
-        return false;
-    }
-    return true;
+    return writePng(pngPath, pixels, error);
 }
 
 }  // namespace engine
