@@ -26,17 +26,24 @@ BoundingSphere shadowBounds(const BoundingSphere& caster, const glm::vec3& light
 }
 }  // namespace
 
-ScenePass::ScenePass(TextureCache& textures, bool gles, std::string& error) : textures_(textures) {
-    for (int variant = 0; variant <= kShadowVariant; ++variant) {
-        std::string defines = variant == kShadowVariant ? "#define SHADOW\n"
-                                                        : std::string(variant & 1 ? "#define LIT\n" : "") +
-                                                              (variant & 2 ? "#define FOG\n" : "") +
-                                                              (variant & 4 ? "#define TEXTURED\n" : "");
-        GlProgram& program = programs_[variant];
-        if (!program.build(shaders::kMeshVertex, shaders::kMeshFragment, gles, error, defines)) return;
-        program.use();
-        glUniform1i(program.uniform("uTexture"), 0);
-    }
+// The variants with every part of the source in them are built at once, so a broken
+// shader shows at start-up; the others when first drawn (a level uses a few of them).
+ScenePass::ScenePass(TextureCache& textures, bool gles, std::string& error) : textures_(textures), gles_(gles) {
+    for (int variant : {kLit | kFog | kTextured, kShadowVariant})
+        if (!build(variant, error)) return;
+}
+
+bool ScenePass::build(int variant, std::string& error) {
+    built_[variant] = true;
+    std::string defines = variant == kShadowVariant ? "#define SHADOW\n"
+                                                    : std::string(variant & kLit ? "#define LIT\n" : "") +
+                                                          (variant & kFog ? "#define FOG\n" : "") +
+                                                          (variant & kTextured ? "#define TEXTURED\n" : "");
+    GlProgram& program = programs_[variant];
+    if (!program.build(shaders::kMeshVertex, shaders::kMeshFragment, gles_, error, defines)) return false;
+    program.use();
+    glUniform1i(program.uniform("uTexture"), 0);
+    return true;
 }
 
 ScenePass::~ScenePass() = default;
@@ -152,7 +159,10 @@ void ScenePass::setFrameUniforms(GlProgram& program, const FrameView& view) {
 
 GlProgram& ScenePass::useProgram(const Key& key, const FrameView& view) {
     bool textured = key.texture != textures_.white().id;
-    int variant = key.stage == Stage::Shadow ? kShadowVariant : (key.lit ? 1 : 0) + (view.fog ? 2 : 0) + (textured ? 4 : 0);
+    int variant = key.stage == Stage::Shadow ? kShadowVariant
+                                             : (key.lit ? kLit : 0) | (view.fog ? kFog : 0) | (textured ? kTextured : 0);
+    std::string unused;   // its source built in the constructor: it builds
+    if (!built_[variant]) build(variant, unused);
     GlProgram& program = programs_[variant];
     if (variant != current_) {
         program.use();

@@ -71,8 +71,13 @@ private:
     void drawItems(const FrameView& view, bool opaque);
 
     TextureCache& textures_;
-    static constexpr int kShadowVariant = 8;   // 0..7: LIT (1), FOG (2) and TEXTURED (4) combined
+    bool build(int variant, std::string& error);
+
+    static constexpr int kLit = 1, kFog = 2, kTextured = 4;   // variants 0..7 combine them
+    static constexpr int kShadowVariant = 8;
+    bool gles_;
     GlProgram programs_[kShadowVariant + 1];
+    bool built_[kShadowVariant + 1] = {};
     bool framed_[kShadowVariant + 1] = {};     // given this frame's uniforms
     int current_ = -1;
     StreamBuffer instances_;   // before the meshes, whose vertex arrays read it

@@ -17,6 +17,23 @@ Pixels flipped(const unsigned char* data, int w, int h) {
     for (int y = 0; y < h; ++y) std::memcpy(&p.rgba[row * static_cast<std::size_t>(h - 1 - y)], data + row * y, row);
     return p;
 }
+// The next mipmap level: each pixel the mean of the (up to) 2 x 2 it covers. Made here
+// rather than by the driver, whose software mipmapping compiles shaders at the first use.
+Pixels halved(const Pixels& p) {
+    Pixels out{glm::max(p.size / 2, glm::ivec2(1)), {}};
+    out.rgba.resize(static_cast<std::size_t>(out.size.x * out.size.y * 4));
+    auto at = [&](int x, int y, int c) {
+        return static_cast<unsigned>(p.rgba[static_cast<std::size_t>((std::min(y, p.size.y - 1) * p.size.x + std::min(x, p.size.x - 1)) * 4 + c)]);
+    };
+    for (int y = 0; y < out.size.y; ++y)
+        for (int x = 0; x < out.size.x; ++x)
+            for (int c = 0; c < 4; ++c) {
+                unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+                out.rgba[static_cast<std::size_t>((y * out.size.x + x) * 4 + c)] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return out;
+}
+
 glm::vec4 averageOfBottomRow(const Pixels& p) {
     glm::vec4 sum(0);
     for (int x = 0; x < p.size.x; ++x)
@@ -40,11 +57,17 @@ GlTexture TextureCache::upload(const Pixels& pixels, bool mipmaps) {
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    if (mipmaps) {
+        Pixels level = pixels;
+        for (int n = 1; level.size != glm::ivec2(1); ++n) {
+            level = halved(level);
+            glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return t;
 }
 
