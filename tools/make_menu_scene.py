@@ -11,8 +11,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "menu_scene"))
-from ui import (ACTION, BAD, DIM_INK, GOLD, GOOD, INK, QUIET, SECOND, SHADE, button, call,  # noqa: E402
-                close_button, dialogue, escape, image, label, obj, panel, rect)
+from ui import (ACTION, BAD, BODY, BUTTON, DIM_INK, GOLD, GOOD, HEADING, INK, QUIET, SECOND, SHADE, SMALL,  # noqa: E402
+                TRACK, backdrop, button, call, close_button, dialogue, escape, icon, image, label, obj, panel, rect,
+                rounded)
+
+BROWN_INK = [0.2, 0.14, 0.02, 1]   # labels on gold
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -42,8 +45,8 @@ def garage_vehicles():
 def splash_scene():
     bar = obj("Progress", [{"type": "Slider", "value": 0, "interactable": False,
                             "fillRect": "@Canvas/Loading/Progress/Fill"}],
-              [panel("Track", rect(stretch=True), [], color=[1, 1, 1, 0.15]),
-               obj("Fill", [image(ACTION)], r={"anchorMin": [0, 0], "anchorMax": [0, 1],
+              [panel("Track", rect(stretch=True), [], color=TRACK),
+               obj("Fill", [rounded(ACTION)], r={"anchorMin": [0, 0], "anchorMax": [0, 1],
                                                  "anchoredPosition": [0, 0], "sizeDelta": [0, 0],
                                                  "pivot": [0, 0.5]})],
               rect((0.5, 0), (0, 120), (720, 26)))
@@ -83,39 +86,42 @@ def showroom():
 # ---- pages ----------------------------------------------------------------------------
 
 def top_bar():
-    def counter(name, caption, x, color):
+    def counter(name, sprite, x):
         return panel(name + " Panel", rect((1, 1), (x, -40), (210, 56)), [
-            label("Caption", caption, rect((0, 0.5), (40, 0), (70, 50)), 22, color),
-            label("Value", "0", rect((1, 0.5), (-70, 0), (130, 50)), 30, INK, "MiddleRight")])
+            icon("Icon", sprite, rect((0, 0.5), (30, 0), (40, 40))),
+            label("Value", "0", rect((1, 0.5), (-80, 0), (140, 50)), 32, GOLD, "MiddleRight")])
     free_cash = button("Free Cash", "FREE CASH", rect((0, 1), (130, -40), (220, 56)),
-                       [call("@Canvas/Top Bar/Free Cash#FreeCash", "ShowAd")], color=GOOD, size=24,
+                       [call("@Canvas/Top Bar/Free Cash#FreeCash", "ShowAd")], color=GOOD, size=BODY,
+                       glyph="ui/icon_coin", ink=INK,
                        extra=[{"type": "FreeCash", "Cash": 150, "gameEconomy": "@" + VEHICLE_PAGE + "#GameEconomy"}])
     store = button("Store", "+ GOLD", rect((1, 1), (-130, -96), (210, 40)),
-                   [call("@" + DIALOGS + "/Store#Dialogue", "ShowDialogue")], color=GOLD, size=24)
-    store["children"][0]["components"][0]["color"] = [0.2, 0.14, 0.02, 1]
-    return obj("Top Bar", children=[counter("Cash", "CASH", -370, GOOD), counter("Gold", "GOLD", -130, GOLD),
+                   [call("@" + DIALOGS + "/Store#Dialogue", "ShowDialogue")], color=GOLD, size=BODY, ink=BROWN_INK)
+    return obj("Top Bar", children=[counter("Cash", "ui/icon_coin", -370), counter("Gold", "ui/icon_gold", -130),
                                      store, free_cash], r=rect(stretch=True))
 
 
 def main_menu():
-    def menu_button(name, caption, y, calls, color=SECOND):
+    def menu_button(name, caption, y, calls, color=SECOND, glyph=None):
         slide = {"type": "iRectAnimation", "slideFrom": "Left", "actWhenEnabled": True, "actNow": False}
-        return button(name, caption, rect((0, 0.5), (230, y), (360, 74)), calls, color=color, size=30, extra=[slide])
+        return button(name, caption, rect((0, 0.5), (230, y), (360, 74)), calls, color=color, glyph=glyph,
+                      extra=[slide])
     dialogs = "@" + DIALOGS
     buttons = [
-        menu_button("Play", "PLAY", 150, [call("@Canvas/Main Menu#MainMenu", "Next")], ACTION),
-        menu_button("Shop", "GOLD STORE", -30, [call(dialogs + "/Store#Dialogue", "ShowDialogue")]),
-        menu_button("Rate", "RATE US", -120, [call("@" + DIALOGS + "#RateUsDialogue", "ShowRateUsDialogue")]),
-        menu_button("Exit", "EXIT", -210, [call("@Canvas/Main Menu#ExitDialogue", "ShowExitDialogue")], QUIET),
+        menu_button("Play", "PLAY", 150, [call("@Canvas/Main Menu#MainMenu", "Next")], ACTION, "ui/icon_next"),
+        menu_button("Shop", "GOLD STORE", -30, [call(dialogs + "/Store#Dialogue", "ShowDialogue")], glyph="ui/icon_gold"),
+        menu_button("Rate", "RATE US", -120, [call("@" + DIALOGS + "#RateUsDialogue", "ShowRateUsDialogue")],
+                    glyph="ui/icon_star"),
+        menu_button("Exit", "EXIT", -210, [call("@Canvas/Main Menu#ExitDialogue", "ShowExitDialogue")], BAD),
     ]
     if has_settings():
         buttons.insert(1, menu_button("Settings", "SETTINGS", 60,
-                                      [call(dialogs + "/Settings Dialogue#Dialogue", "ShowDialogue")]))
+                                      [call(dialogs + "/Settings Dialogue#Dialogue", "ShowDialogue")],
+                                      glyph="ui/icon_settings"))
     name_row = panel("Player", rect((1, 0), (-200, 60), (340, 64)), [
         label("Name", "", rect((0, 0.5), (120, 0), (220, 56)), 28, INK, "MiddleLeft"),
         button("Edit", "NAME", rect((1, 0.5), (-55, 0), (96, 48)),
-               [call(dialogs + "/Player Name#Dialogue", "ShowDialogue")], color=QUIET, size=20)])
-    more = button("More Games", "MORE GAMES", rect((1, 0), (-200, 140), (340, 60)), [], color=QUIET, size=24,
+               [call(dialogs + "/Player Name#Dialogue", "ShowDialogue")], color=QUIET, size=SMALL)])
+    more = button("More Games", "MORE GAMES", rect((1, 0), (-200, 140), (340, 60)), [], color=QUIET, size=BODY,
                   extra=[{"type": "NewGame"}])
     title = label("Title", "CURBSIDE", rect((0, 1), (330, -105), (620, 110)), 96, ACTION)
     return obj("Main Menu", [
@@ -128,11 +134,12 @@ def rating_row(name, caption, y):
     path = VEHICLE_PAGE + "/Details/" + name
     return obj(name, [{"type": "iDetail", "detailType": "SingleBarWithText", "barOne": "@" + path + "/Track/Bar",
                        "textMesh": "@" + path + "/Value#Text"}], [
-        label("Caption", caption, rect((0, 0.5), (70, 0), (140, 36)), 22, DIM_INK, "MiddleLeft"),
+        label("Caption", caption, rect((0, 0.5), (70, 0), (140, 36)), BODY, DIM_INK, "MiddleLeft"),
         panel("Track", rect((0, 0.5), (255, 0), (210, 16)), [
-            obj("Bar", [image(ACTION)], r={"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
-                                           "sizeDelta": [0, 0], "pivot": [0, 0.5]})], color=[1, 1, 1, 0.15]),
-        label("Value", "0", rect((0, 0.5), (395, 0), (60, 36)), 22, INK, "MiddleRight")], rect((0, 1), (0, y), (0, 40),
+            obj("Bar", [rounded(ACTION, corner=8)], r={"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                        "anchoredPosition": [0, 0], "sizeDelta": [0, 0],
+                                                        "pivot": [0, 0.5]})], color=TRACK),
+        label("Value", "0", rect((0, 0.5), (395, 0), (60, 36)), BODY, INK, "MiddleRight")], rect((0, 1), (0, y), (0, 40),
                                                                                           pivot=(0, 0.5)))
 
 
@@ -140,14 +147,15 @@ def vehicle_page():
     page = "@" + VEHICLE_PAGE
     selection = page + "#VehicleSelection"
     details = panel("Details", rect((0, 0.5), (260, 40), (440, 430)), [
-        label("Name", "", rect((0.5, 1), (0, -40), (400, 56)), 38),
-        label("Price", "", rect((0.5, 1), (0, -90), (400, 40)), 28, GOOD),
+        label("Name", "", rect((0.5, 1), (0, -40), (400, 56)), HEADING),
+        label("Price", "", rect((0.5, 1), (0, -90), (400, 40)), BUTTON, GOLD),
         rating_row("Acceleration", "ACCEL", -150),
         rating_row("Speed", "SPEED", -200),
         rating_row("Brake", "BRAKES", -250),
-        label("Upgrades", "", rect((0.5, 1), (0, -300), (400, 36)), 22, DIM_INK),
-        panel("Lock", rect((0.5, 0), (0, 60), (400, 40)), [label("Label", "LOCKED", rect(stretch=True), 26, INK)],
-              color=BAD),
+        label("Upgrades", "", rect((0.5, 1), (0, -300), (400, 36)), BODY, DIM_INK),
+        panel("Lock", rect((0.5, 0), (0, 60), (400, 44)), [
+            icon("Icon", "ui/icon_lock", rect((0, 0.5), (120, 0), (30, 30))),
+            label("Label", "LOCKED", rect((0.5, 0.5), (20, 0), (200, 40)), BODY, INK)], color=BAD),
         button("Buy", "BUY", rect((0.5, 0), (0, -50), (260, 70)),
                [call(page + "#GarageActions", "UnlockShown")], color=ACTION),
     ], components=[{"type": "VehicleDetail", "gameEconomy": page + "#GameEconomy",
@@ -156,18 +164,21 @@ def vehicle_page():
                     "VehicleNameText": page + "/Details/Name#Text", "VehiclePriceText": page + "/Details/Price#Text",
                     "BuyButton": page + "/Details/Buy", "LockImage": page + "/Details/Lock"}])
     arrows = [
-        button("Left", "<", rect((0, 0.5), (550, -20), (80, 110)), [call(selection, "LeftArrowButton")], size=56),
-        button("Right", ">", rect((1, 0.5), (-60, -20), (80, 110)), [call(selection, "RightArrowButton")], size=56),
+        button("Left", "", rect((0, 0.5), (550, -20), (80, 110)), [call(selection, "LeftArrowButton")],
+               glyph="ui/icon_left"),
+        button("Right", "", rect((1, 0.5), (-60, -20), (80, 110)), [call(selection, "RightArrowButton")],
+               glyph="ui/icon_right"),
     ]
     actions = [
-        button("Back", "BACK", rect((0, 0), (120, 60), (180, 70)), [call(selection, "Back")], color=QUIET),
+        button("Back", "BACK", rect((0, 0), (120, 60), (180, 70)), [call(selection, "Back")], color=QUIET,
+               glyph="ui/icon_left"),
         button("Paint", "PAINT", rect((1, 0), (-560, 60), (180, 70)),
                [call(page + "#ChangeVehicleColor", "ShowChangeColorDialogue")]),
         button("Upgrade", "UPGRADE", rect((1, 0), (-360, 60), (180, 70)),
-               [call(page + "#GarageActions", "UpgradeShown")], color=GOLD),
-        button("Select", "SELECT", rect((1, 0), (-140, 60), (220, 70)), [call(selection, "Select")], color=ACTION),
+               [call(page + "#GarageActions", "UpgradeShown")], color=GOLD, ink=BROWN_INK),
+        button("Select", "SELECT", rect((1, 0), (-140, 60), (220, 70)), [call(selection, "Select")], color=ACTION,
+               glyph="ui/icon_next"),
     ]
-    actions[2]["children"][0]["components"][0]["color"] = [0.2, 0.14, 0.02, 1]
     dialogs = "@" + DIALOGS
     components = [
         {"type": "GameEconomy", "EarningText": "@Canvas/Top Bar/Cash Panel/Value#Text",
@@ -184,7 +195,7 @@ def vehicle_page():
         {"type": "GarageActions", "vehicleSelection": selection, "vehicleUnlock": page + "#VehicleUnlock",
          "vehicleUpgrade": page + "#VehicleUpgrade", "upgradesText": page + "/Details/Upgrades#Text"},
     ]
-    heading = label("Heading", "GARAGE", rect((0.5, 1), (160, -90), (400, 60)), 44, ACTION)
+    heading = label("Heading", "GARAGE", rect((0.5, 1), (160, -90), (400, 60)), HEADING, ACTION)
     # Active in the data so the economy reads the balances before the first page is chosen.
     return obj("Vehicle Selection", components, [heading, details] + arrows + actions, rect(stretch=True))
 
@@ -192,14 +203,14 @@ def vehicle_page():
 def level_button(number, detail, x, y):
     path = LEVEL_PAGE + "/Pages/Page {}/Level {}".format((number - 1) // 10 + 1, number)
     return obj("Level {}".format(number), [
-        image(SECOND), {"type": "Button"},
+        rounded(SECOND, "ui/button"), {"type": "Button"}, {"type": "PressFeedback"},
         {"type": "Level", "levelSelection": "@" + LEVEL_PAGE + "#LevelSelection",
          "levelNoText": "@" + path + "/Number#Text", "levelTileText": None, "LockImage": "@" + path + "/Lock",
          "levelDetail": detail}], [
-        label("Number", str(number), rect(stretch=True), 44),
-        label("Best", "", rect((0.5, 0), (0, 16), (146, 26)), 18, GOLD, extra=[{"type": "LevelBest", "level": number}]),
-        panel("Lock", rect(stretch=True), [label("Label", "LOCKED", rect((0.5, 0), (0, 22), (150, 30)), 18, DIM_INK)],
-              color=[0.05, 0.05, 0.07, 0.7])], rect((0.5, 0.5), (x, y), (150, 120)))
+        label("Number", str(number), rect((0.5, 0.5), (0, 12), (90, 56)), HEADING),
+        label("Best", "", rect((0.5, 0), (0, 18), (140, 26)), SMALL, GOLD, extra=[{"type": "LevelBest", "level": number}]),
+        panel("Lock", rect((1, 1), (-22, -22), (34, 34)), [icon("Icon", "ui/icon_lock", rect(size=(22, 22)))],
+              color=[0.05, 0.05, 0.07, 0.8])], rect((0.5, 0.5), (x, y), (150, 120)))
 
 
 def level_pages(levels, per_page):
@@ -226,29 +237,31 @@ def level_page():
     typing = {"type": "TextTypeEffect"}
     info = panel("Info", rect((0.5, 0), (0, 165), (860, 110)), [
         label("Level", "", rect((0, 1), (120, -30), (220, 44)), 32, ACTION, "MiddleLeft", [typing]),
-        label("Detail", "", rect((0.5, 0), (0, 35), (820, 56)), 24, DIM_INK, "MiddleLeft", [typing])])
+        label("Detail", "", rect((0.5, 0), (0, 35), (820, 56)), BODY, DIM_INK, "MiddleLeft", [typing])])
     ls = "@" + LEVEL_PAGE + "#LevelSelection"
     tint = {"type": "SelectedLevelTint", "levelSelection": ls, "selectedColor": ACTION, "normalColor": SECOND}
     return obj("Level Selection", [selection, tint], [
-        panel("Backdrop", rect(stretch=True), [], color=SHADE),
-        label("Heading", "CHOOSE A LEVEL", rect((0.5, 1), (0, -90), (600, 60)), 44, ACTION),
+        backdrop("Backdrop"),
+        label("Heading", "CHOOSE A LEVEL", rect((0.5, 1), (0, -90), (600, 60)), HEADING, ACTION),
         obj("Pages", [controller], level_pages(data["levels"], per_page), rect((0.5, 0.5), (0, 40), (900, 320))),
-        button("Previous Page", "<", rect((0.5, 0.5), (-520, 40), (80, 110)), [], size=56),
-        button("Next Page", ">", rect((0.5, 0.5), (520, 40), (80, 110)), [], size=56),
+        button("Previous Page", "", rect((0.5, 0.5), (-520, 40), (80, 110)), [], glyph="ui/icon_left"),
+        button("Next Page", "", rect((0.5, 0.5), (520, 40), (80, 110)), [], glyph="ui/icon_right"),
         info,
-        button("Back", "BACK", rect((0, 0), (120, 60), (180, 70)), [call(ls, "Back")], color=QUIET),
+        button("Back", "BACK", rect((0, 0), (120, 60), (180, 70)), [call(ls, "Back")], color=QUIET,
+               glyph="ui/icon_left"),
         button("Mode", "MODE", rect((1, 0), (-370, 60), (180, 70)),
                [call("@Canvas/Mode Selection#ModeSelection", "ShowModeSelectionDialogue")]),
-        button("Start", "START", rect((1, 0), (-140, 60), (220, 70)), [call(ls, "Next")], color=ACTION),
+        button("Start", "START", rect((1, 0), (-140, 60), (220, 70)), [call(ls, "Next")], color=ACTION,
+               glyph="ui/icon_next"),
     ], rect(stretch=True), active=False)
 
 
 def toggle(path, name, caption, x, y, group):
     own = path + "/" + name
-    return obj(name, [image([1, 1, 1, 0.12]), {"type": "Toggle", "isOn": False, "group": "@" + group + "#ToggleGroup",
-                                               "graphic": "@" + own + "/Check#Image"}], [
-        obj("Check", [image(ACTION)], r=rect(stretch=True)),
-        label("Label", caption, rect(stretch=True), 26)], rect((0.5, 0.5), (x, y), (150, 56)))
+    return obj(name, [rounded(TRACK), {"type": "Toggle", "isOn": False, "group": "@" + group + "#ToggleGroup",
+                                       "graphic": "@" + own + "/Check#Image"}, {"type": "PressFeedback"}], [
+        obj("Check", [rounded(ACTION, "ui/button")], r=rect(stretch=True)),
+        label("Label", caption, rect(stretch=True), BODY)], rect((0.5, 0.5), (x, y), (140, 56)))
 
 
 def mode_dialog():
@@ -257,20 +270,20 @@ def mode_dialog():
     weather = path + "/Weather"
     toggles = [
         obj("Difficulty", [{"type": "ToggleGroup"}], [
-            label("Caption", "DIFFICULTY", rect((0.5, 0.5), (0, 45), (400, 40)), 24, DIM_INK),
-            toggle(difficulty, "Easy", "EASY", -170, 0, difficulty),
+            label("Caption", "DIFFICULTY", rect((0.5, 0.5), (0, 45), (400, 40)), BODY, DIM_INK),
+            toggle(difficulty, "Easy", "EASY", -160, 0, difficulty),
             toggle(difficulty, "Medium", "MEDIUM", 0, 0, difficulty),
-            toggle(difficulty, "Hard", "HARD", 170, 0, difficulty)], rect((0.5, 0.5), (0, 70), (560, 100))),
+            toggle(difficulty, "Hard", "HARD", 160, 0, difficulty)], rect((0.5, 0.5), (0, 70), (560, 100))),
         obj("Weather", [{"type": "ToggleGroup"}], [
-            label("Caption", "WEATHER", rect((0.5, 0.5), (0, 45), (400, 40)), 24, DIM_INK),
-            toggle(weather, "Sunny", "SUNNY", -255, 0, weather),
-            toggle(weather, "Night", "NIGHT", -85, 0, weather),
-            toggle(weather, "Raining", "RAIN", 85, 0, weather),
-            toggle(weather, "Snow", "SNOW", 255, 0, weather)], rect((0.5, 0.5), (0, -60), (700, 100))),
+            label("Caption", "WEATHER", rect((0.5, 0.5), (0, 45), (400, 40)), BODY, DIM_INK),
+            toggle(weather, "Sunny", "SUNNY", -231, 0, weather),
+            toggle(weather, "Night", "NIGHT", -77, 0, weather),
+            toggle(weather, "Raining", "RAIN", 77, 0, weather),
+            toggle(weather, "Snow", "SNOW", 231, 0, weather)], rect((0.5, 0.5), (0, -60), (640, 100))),
         button("Close", "DONE", rect((0.5, 0.5), (0, -160), (220, 64)),
                [call("@Canvas/Mode Selection#ModeSelection", "HideModeSelectionDialogue")], color=ACTION),
     ]
-    body = panel("Body", rect(size=(760, 440)), [label("Title", "MODE", rect((0.5, 1), (0, -40), (400, 60)), 36)]
+    body = panel("Body", rect(size=(680, 440)), [label("Title", "MODE", rect((0.5, 1), (0, -40), (400, 60)), HEADING)]
                  + toggles)
     dialog = obj("Dialog", [image(SHADE), escape("@Canvas/Mode Selection#ModeSelection", "HideModeSelectionDialogue")],
                  [body], rect(stretch=True), active=False)
@@ -287,7 +300,7 @@ def mode_dialog():
 
 def message(name, title, text, extra_buttons=None, close_caption="OK"):
     path = DIALOGS + "/" + name
-    body = [label("Message", text, rect(pos=(0, 20), size=(560, 120)), 26, DIM_INK)]
+    body = [label("Message", text, rect(pos=(0, 20), size=(560, 120)), BODY, DIM_INK)]
     body += extra_buttons or [close_button(path, close_caption)]
     return dialogue(name, path, title, body)
 
@@ -306,12 +319,11 @@ def store_dialog():
     offers = []
     for i, gold in enumerate([5, 20, 50]):
         cash = gold * 100
-        price = label("Price", "{} CASH".format(cash), rect((0.5, 0), (0, 22), (160, 30)), 20, [0.2, 0.14, 0.02, 1])
+        price = label("Price", "{} CASH".format(cash), rect((0.5, 0), (0, 22), (160, 30)), SMALL, BROWN_INK)
         offers.append(button("Offer {}".format(gold), "{} GOLD".format(gold),
                              rect(pos=(-190 + 190 * i, 10), size=(170, 120)),
-                             [call("@" + path + "#StoreManager", "BuyGold", cash)], color=GOLD, size=30,
-                             children=[price]))
-        offers[-1]["children"][0]["components"][0]["color"] = [0.2, 0.14, 0.02, 1]
+                             [call("@" + path + "#StoreManager", "BuyGold", cash)], color=GOLD, size=BUTTON,
+                             children=[price], ink=BROWN_INK))
     d = dialogue("Store", path, "GOLD STORE", offers + [close_button(path, "CLOSE")], size=(660, 400),
                  components=[{"type": "StoreDialogue"},
                              {"type": "StoreManager", "gameEconomy": "@" + VEHICLE_PAGE + "#GameEconomy",
@@ -327,13 +339,13 @@ def colors_dialog():
                ("Green", [0.2, 0.65, 0.3, 1]), ("Blue", [0.18, 0.4, 0.85, 1]), ("White", [0.95, 0.95, 0.95, 1]),
                ("Black", [0.1, 0.1, 0.12, 1])]
     for i, (name, colour) in enumerate(colours):
-        swatches.append(obj(name, [image(colour), {"type": "Button", "onClick": [
-            call("@" + VEHICLE_PAGE + "#ChangeVehicleColor", "ChangeColor", "@" + path + "/Body/" + name + "#Image")]}],
-            r=rect(pos=(-330 + 80 * i, -10), size=(64, 64))))
-    done = button("Close", "DONE", rect(pos=(300, -10), size=(150, 64)),
+        swatches.append(obj(name, [image(colour, sprite="ui/disc"), {"type": "Button", "onClick": [
+            call("@" + VEHICLE_PAGE + "#ChangeVehicleColor", "ChangeColor", "@" + path + "/Body/" + name + "#Image")]},
+            {"type": "PressFeedback"}], r=rect(pos=(-290 + 70 * i, -10), size=(60, 60))))
+    done = button("Close", "DONE", rect(pos=(250, -10), size=(140, 64)),
                   [call("@" + VEHICLE_PAGE + "#ChangeVehicleColor", "HideChangeColorDialogue")], color=ACTION)
-    body = panel("Body", rect((0.5, 0), (180, 160), (780, 130)),
-                 [label("Title", "PAINT", rect((0.5, 1), (-300, -22), (200, 36)), 26)] + swatches + [done])
+    body = panel("Body", rect((0.5, 0), (180, 160), (680, 130)),
+                 [label("Title", "PAINT", rect((0, 1), (80, -20), (120, 32)), BODY)] + swatches + [done])
     return obj("Colors", [image([0, 0, 0, 0]), escape("@" + VEHICLE_PAGE + "#ChangeVehicleColor",
                                                       "HideChangeColorDialogue")], [body], rect(stretch=True),
                active=False)
@@ -356,24 +368,24 @@ def rate_dialog():
         button("Rate", "RATE NOW", rect(pos=(-130, -40), size=(220, 70)), [call(rate, "RateUS")], color=ACTION),
         button("Not Now", "NOT NOW", rect(pos=(130, -40), size=(220, 70)), [call(rate, "NotNow")], color=QUIET),
         button("Privacy", "PRIVACY", rect(pos=(-130, -130), size=(220, 56)), [call(rate, "ShowPrivacyPolicy")],
-               color=QUIET, size=22),
+               color=QUIET, size=BODY),
         button("More Games", "MORE GAMES", rect(pos=(130, -130), size=(220, 56)), [call(rate, "ShowMoreGames")],
-               color=QUIET, size=22),
+               color=QUIET, size=BODY),
     ]
     body = panel("Body", rect(size=(620, 380)), [
-        label("Title", "ENJOYING CURBSIDE?", rect((0.5, 1), (0, -44), (580, 60)), 36),
-        label("Message", "A rating helps other drivers find the game.", rect(pos=(0, 60), size=(560, 60)), 26,
+        label("Title", "ENJOYING CURBSIDE?", rect((0.5, 1), (0, -44), (580, 60)), HEADING),
+        label("Message", "A rating helps other drivers find the game.", rect(pos=(0, 60), size=(560, 60)), BODY,
               DIM_INK)] + buttons)
-    return obj("Rate Us", [image(SHADE), escape(rate, "NotNow")], [body], rect(stretch=True), active=False)
+    return backdrop("Rate Us", components=[escape(rate, "NotNow")], children=[body], active=False)
 
 
 def exit_dialog():
     exit_ = "@Canvas/Main Menu#ExitDialogue"
     body = panel("Body", rect(size=(560, 300)), [
-        label("Title", "QUIT CURBSIDE?", rect((0.5, 1), (0, -50), (500, 60)), 36),
+        label("Title", "QUIT CURBSIDE?", rect((0.5, 1), (0, -50), (500, 60)), HEADING),
         button("Yes", "QUIT", rect(pos=(-120, -60), size=(200, 70)), [call(exit_, "Exit")], color=BAD),
         button("No", "STAY", rect(pos=(120, -60), size=(200, 70)), [call(exit_, "No")], color=ACTION)])
-    return obj("Exit", [image(SHADE)], [body], rect(stretch=True), active=False)
+    return backdrop("Exit", children=[body], active=False)
 
 
 def help_dialog():
@@ -382,8 +394,8 @@ def help_dialog():
             "Hold still while the bar fills. Hazards and the clock end the run.\n"
             "Arrows or WASD drive, R switches gear, Escape goes back.")
     return dialogue("Help", path, "HOW TO PARK", [
-        label("Message", text, rect(pos=(0, 25), size=(640, 150)), 24, DIM_INK), close_button(path, "GOT IT")],
-        size=(700, 400))
+        label("Message", text, rect(pos=(0, 25), size=(620, 150)), BODY, DIM_INK), close_button(path, "GOT IT")],
+        size=(680, 400))
 
 
 def dialogs():

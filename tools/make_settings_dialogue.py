@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "menu_scene"))
-from ui import (ACTION, DIM_INK, QUIET, button, call, dialogue, image, label, obj, rect)  # noqa: E402
+from ui import (ACTION, BODY as BODY_TYPE, DIM_INK, QUIET, TRACK, button, call, dialogue, image, label, obj, press,  # noqa: E402
+                rect, rounded)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "menus", "settings_dialogue.json")
@@ -26,40 +27,40 @@ SETTINGS = "@" + DIALOGS + "/Settings#SettingDialogue"
 
 def scheme_toggle(name, caption, x):
     own = BODY + "/Scheme/" + name
-    return obj(name, [image([1, 1, 1, 0.12]), {"type": "Toggle", "isOn": False,
+    return obj(name, [rounded(TRACK), {"type": "Toggle", "isOn": False,
                                                "group": "@" + BODY + "/Scheme#ToggleGroup",
-                                               "graphic": "@" + own + "/Check#Image"}], [
-        obj("Check", [image(ACTION)], r=rect(stretch=True)),
-        label("Label", caption, rect(stretch=True), 26)], rect((0.5, 0.5), (x, 0), (170, 56)))
+                                               "graphic": "@" + own + "/Check#Image"}, press()], [
+        obj("Check", [rounded(ACTION, "ui/button")], r=rect(stretch=True)),
+        label("Label", caption, rect(stretch=True), BODY_TYPE)], rect((0.5, 0.5), (x, 0), (170, 56)))
 
 
 def aid_toggle(name, caption, key, x):
     """An on/off driving aid, stored under `key` (on unless switched off)."""
     own = BODY + "/Aids/" + name
-    return obj(name, [image([1, 1, 1, 0.12]), {"type": "Toggle", "isOn": True, "graphic": "@" + own + "/Check#Image"},
-                      {"type": "SettingSwitch", "key": key, "defaultOn": True}], [
-        obj("Check", [image(ACTION)], r=rect(stretch=True)),
-        label("Label", caption, rect(stretch=True), 26)], rect((0.5, 0.5), (x, -10), (170, 56)))
+    return obj(name, [rounded(TRACK), {"type": "Toggle", "isOn": True, "graphic": "@" + own + "/Check#Image"},
+                      {"type": "SettingSwitch", "key": key, "defaultOn": True}, press()], [
+        obj("Check", [rounded(ACTION, "ui/button")], r=rect(stretch=True)),
+        label("Label", caption, rect(stretch=True), BODY_TYPE)], rect((0.5, 0.5), (x, -10), (170, 56)))
 
 
 def body_children():
     scheme = obj("Scheme", [{"type": "ToggleGroup"}], [
-        label("Caption", "CONTROLS", rect((0.5, 0.5), (0, 48), (400, 40)), 24, DIM_INK),
+        label("Caption", "CONTROLS", rect((0.5, 0.5), (0, 48), (400, 40)), BODY_TYPE, DIM_INK),
         scheme_toggle("Steering", "WHEEL", -190),
         scheme_toggle("Tilt", "TILT", 0),
         scheme_toggle("Buttons", "BUTTONS", 190)], rect((0.5, 0.5), (0, 95), (600, 110)))
     sound = obj("Sound", children=[
-        label("Caption", "SOUND", rect((0.5, 0.5), (0, 50), (200, 40)), 24, DIM_INK),
+        label("Caption", "SOUND", rect((0.5, 0.5), (0, 50), (200, 40)), BODY_TYPE, DIM_INK),
         obj("Button", [image([1, 1, 1, 1], sprite="ui/sound_on"), {"type": "Button", "onClick": [call(SETTINGS, "SoundOnOff")]},
-                       {"type": "iButton", "OnImage": "ui/sound_on", "OffImage": "ui/sound_off", "state": "On"}],
+                       {"type": "iButton", "OnImage": "ui/sound_on", "OffImage": "ui/sound_off", "state": "On"}, press()],
             r=rect((0.5, 0.5), (0, -10), (72, 72)))], r=rect((0.5, 0.5), (-200, -40), (220, 140)))
     quality = obj("Quality", children=[
-        label("Caption", "GRAPHICS", rect((0.5, 0.5), (0, 50), (300, 40)), 24, DIM_INK),
-        button("High", "HIGH", rect((0.5, 0.5), (-75, -10), (130, 60)), [call(SETTINGS, "QualityOn")], size=24),
-        button("Low", "LOW", rect((0.5, 0.5), (75, -10), (130, 60)), [call(SETTINGS, "QualityOff")], color=QUIET, size=24)],
+        label("Caption", "GRAPHICS", rect((0.5, 0.5), (0, 50), (300, 40)), BODY_TYPE, DIM_INK),
+        button("High", "HIGH", rect((0.5, 0.5), (-75, -10), (130, 60)), [call(SETTINGS, "QualityOn")], size=BODY_TYPE),
+        button("Low", "LOW", rect((0.5, 0.5), (75, -10), (130, 60)), [call(SETTINGS, "QualityOff")], color=QUIET, size=BODY_TYPE)],
         r=rect((0.5, 0.5), (140, -40), (320, 140)))
     aids = obj("Aids", children=[
-        label("Caption", "DRIVING AIDS", rect((0.5, 0.5), (0, 48), (400, 40)), 24, DIM_INK),
+        label("Caption", "DRIVING AIDS", rect((0.5, 0.5), (0, 48), (400, 40)), BODY_TYPE, DIM_INK),
         aid_toggle("Ghost", "GHOST", "Ghost", -190),
         aid_toggle("Sensors", "SENSORS", "ParkingSensors", 0),
         aid_toggle("Guide Lines", "GUIDES", "GuideLines", 190)], r=rect((0.5, 0.5), (0, -170), (600, 110)))
@@ -79,7 +80,7 @@ def settings():
 
 
 def main():
-    doc = {"objects": [dialogue("Settings Dialogue", PATH, "SETTINGS", body_children(), size=(760, 640)), settings()]}
+    doc = {"objects": [dialogue("Settings Dialogue", PATH, "SETTINGS", body_children(), size=(680, 640)), settings()]}
     text = json.dumps(doc, indent=1) + "\n"
     current = open(OUT).read() if os.path.exists(OUT) else None
     if current == text:

@@ -35,13 +35,50 @@ void radial(glm::vec2 min, glm::vec2 max, float fill, bool clockwise, std::vecto
     }
 }
 
+// The three spans of one axis of a nine-slice: the border keeps its drawn size (no more
+// than half the rectangle), the middle stretches.
+struct SliceAxis {
+    float at[4];
+    float uv[4];
+};
+
+SliceAxis sliceAxis(float lo, float hi, float border, float size) {
+    float edge = std::min(size, (hi - lo) * 0.5f);
+    return {{lo, lo + edge, hi - edge, hi}, {0, border, 1 - border, 1}};
+}
+
+// Nine quads, cut at the fill's edge (from the left or from the bottom).
+void sliced(glm::vec2 min, glm::vec2 max, const Image& image, float fill, std::vector<UiCorner>& out) {
+    float border = std::min(image.sliceBorder, 0.5f);
+    SliceAxis xs = sliceAxis(min.x, max.x, border, image.sliceSize);
+    SliceAxis ys = sliceAxis(min.y, max.y, border, image.sliceSize);
+    bool horizontal = image.fillMethod == FillMethod::Horizontal;
+    float limit = horizontal ? min.x + (max.x - min.x) * fill : min.y + (max.y - min.y) * fill;
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            glm::vec2 lo{xs.at[i], ys.at[j]}, hi{xs.at[i + 1], ys.at[j + 1]};
+            glm::vec2 uvLo{xs.uv[i], ys.uv[j]}, uvHi{xs.uv[i + 1], ys.uv[j + 1]};
+            int axis = horizontal ? 0 : 1;
+            if (lo[axis] >= limit || hi.x <= lo.x || hi.y <= lo.y) continue;
+            if (hi[axis] > limit) {
+                uvHi[axis] = uvLo[axis] + (uvHi[axis] - uvLo[axis]) * (limit - lo[axis]) / (hi[axis] - lo[axis]);
+                hi[axis] = limit;
+            }
+            quad(lo, hi, uvLo, uvHi, out);
+        }
+    }
+}
+
 }  // namespace
 
-void imageTriangles(glm::vec2 min, glm::vec2 max, FillMethod method, float fill, bool clockwise,
-                    std::vector<UiCorner>& out) {
-    fill = std::clamp(fill, 0.0f, 1.0f);
+void imageTriangles(glm::vec2 min, glm::vec2 max, const Image& image, std::vector<UiCorner>& out) {
+    float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (fill <= 0) return;
-    switch (method) {
+    if (image.sliceBorder > 0 && image.fillMethod != FillMethod::Radial360) {
+        sliced(min, max, image, fill, out);
+        return;
+    }
+    switch (image.fillMethod) {
         case FillMethod::Horizontal:
             quad(min, {min.x + (max.x - min.x) * fill, max.y}, {0, 0}, {fill, 1}, out);
             break;
@@ -50,7 +87,7 @@ void imageTriangles(glm::vec2 min, glm::vec2 max, FillMethod method, float fill,
             break;
         case FillMethod::Radial360:
             if (fill >= 1) quad(min, max, {0, 0}, {1, 1}, out);
-            else radial(min, max, fill, clockwise, out);
+            else radial(min, max, fill, image.fillClockwise, out);
             break;
     }
 }

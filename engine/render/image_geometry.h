@@ -1,6 +1,7 @@
 // Image geometry: the triangles that show an Image's fill inside its rectangle, in the
 // element's own space with texture coordinates. Horizontal fills from the left, vertical
-// from the bottom, radial sweeps from the top clockwise (or counter-clockwise).
+// from the bottom, radial sweeps from the top clockwise (or counter-clockwise). A sliced
+// image is nine quads whose border keeps its size while the middle stretches.
 #pragma once
 #include <vector>
 
@@ -16,7 +17,6 @@ struct UiCorner {
 };
 
 // Appends whole triangles (three corners each) to `out`.
-void imageTriangles(glm::vec2 min, glm::vec2 max, FillMethod method, float fill, bool clockwise,
-                    std::vector<UiCorner>& out);
+void imageTriangles(glm::vec2 min, glm::vec2 max, const Image& image, std::vector<UiCorner>& out);
 
 }  // namespace engine

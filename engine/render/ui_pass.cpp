@@ -70,8 +70,7 @@ void UiPass::addImage(const UiElement& element, const Image& image) {
     if (color.a <= 0) return;   // a see-through hit area: blending it changes no pixel
     static thread_local std::vector<UiCorner> corners;
     corners.clear();
-    imageTriangles(element.screen.min, element.screen.max, image.fillMethod, image.fillAmount, image.fillClockwise,
-                   corners);
+    imageTriangles(element.screen.min, element.screen.max, image, corners);
     unsigned texture = textures_.get(image.sprite.name).id;
     bool plain = texture == textures_.white().id;
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {

@@ -13,7 +13,9 @@ void Image::reflect(Reflect<Image>& r) {
         .field("sprite", &Image::sprite)
         .field("fillAmount", &Image::fillAmount)
         .field("fillMethod", &Image::fillMethod)
-        .field("fillClockwise", &Image::fillClockwise);
+        .field("fillClockwise", &Image::fillClockwise)
+        .field("sliceBorder", &Image::sliceBorder)
+        .field("sliceSize", &Image::sliceSize);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/portrait_rect.h"
+#include "engine/ui/press_feedback.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
@@ -36,6 +38,8 @@ void registerUiTypes() {
     r.add<InputField>();
     r.add<CanvasGroup>();
     r.add<EventTrigger>();
+    r.add<PressFeedback>();
+    r.add<PortraitRect>();
     addObjectKey("rect", applyRect);
     scenarioSteps().addStep("click", clickStep);
     scenarioSteps().addStep("pointer", pointerStep);

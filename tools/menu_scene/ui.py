@@ -4,18 +4,43 @@ Every builder returns a plain dict in the scene-file format, so the scene genera
 like the layout they describe.
 """
 
-# The menu palette: warm, readable, with the action colour standing out.
+# The interface palette (docs/art_direction.md): dark navy panels, four button colours, white
+# labels; gold for money.
 INK = [1, 1, 1, 1]
 DIM_INK = [0.85, 0.87, 0.9, 1]
 DARK_INK = [0.12, 0.12, 0.14, 1]
-PANEL = [0.09, 0.11, 0.15, 0.92]
+PANEL = [0.122, 0.165, 0.227, 0.9]   # #1F2A3A, drawn by the panel sprite with its rim
 SHADE = [0, 0, 0, 0.55]
-ACTION = [0.97, 0.56, 0.16, 1]     # play, buy, confirm
-SECOND = [0.22, 0.47, 0.82, 1]     # navigation
-GOOD = [0.27, 0.7, 0.36, 1]
-BAD = [0.82, 0.27, 0.22, 1]
-QUIET = [0.36, 0.39, 0.45, 1]
-GOLD = [1, 0.8, 0.2, 1]
+ACTION = [1, 0.541, 0.122, 1]        # #FF8A1F primary: play, buy, confirm
+GOOD = [0.169, 0.714, 0.639, 1]      # #2BB6A3 positive
+BAD = [0.878, 0.282, 0.243, 1]       # #E0483E danger
+QUIET = [0.337, 0.396, 0.49, 1]      # #56657D neutral
+SECOND = QUIET                       # navigation
+TRACK = [1, 1, 1, 0.15]
+GOLD = [1, 0.784, 0.239, 1]          # #FFC83D cash and gold
+
+# Type sizes at 720 px screen height.
+HEADING = 40
+BUTTON = 28
+BODY = 22
+SMALL = 18
+
+CORNER = 12     # rounded corners, reference units
+
+
+def rounded(color, sprite="ui/rounded", corner=CORNER, **fields):
+    """A nine-sliced rounded rectangle: its corners stay `corner` units round at any size."""
+    return {"type": "Image", "color": list(color), "sprite": sprite, "sliceBorder": 0.25, "sliceSize": corner,
+            **fields}
+
+
+def press():
+    """Pressed controls shrink and darken a moment."""
+    return {"type": "PressFeedback"}
+
+
+def icon(name, sprite, r, color=INK):
+    return obj(name, [{"type": "Image", "color": list(color), "sprite": sprite, "raycastTarget": False}], r=r)
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 40), pivot=None, stretch=False):
@@ -64,15 +89,32 @@ def call(target, op, arg=None):
     return entry
 
 
-def button(name, caption, r, calls, color=SECOND, size=28, extra=None, children=None, active=True):
-    """A coloured button with a centred caption; `calls` run in order on click."""
-    caption_obj = label("Label", caption, rect(stretch=True), size=size)
-    return obj(name, [image(color), {"type": "Button", "onClick": calls}] + (extra or []),
-               [caption_obj] + (children or []), r, active)
+def button(name, caption, r, calls, color=SECOND, size=BUTTON, extra=None, children=None, active=True, glyph=None,
+           ink=INK):
+    """A coloured rounded button; `calls` run in order on click. A glyph (an icon sprite)
+    sits left of the caption, or alone in the middle without one."""
+    kids = []
+    if glyph:
+        side = min(r["sizeDelta"][1] - 20, 44)
+        at = (0.5, 0.5) if not caption else (0, 0.5)
+        kids.append(icon("Icon", glyph, rect(at, (0, 0) if not caption else (14 + side / 2, 0), (side, side)), ink))
+    if caption:
+        inset = 0 if not glyph else min(r["sizeDelta"][1] - 20, 44) + 8
+        kids.append(label("Label", caption, {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [inset / 2, 0],
+                                             "sizeDelta": [-inset, 0]}, size=size, color=ink))
+    return obj(name, [rounded(color, "ui/button"), {"type": "Button", "onClick": calls}, press()] + (extra or []),
+               kids + (children or []), r, active)
 
 
 def panel(name, r, children, color=PANEL, components=None, active=True):
-    return obj(name, [image(color)] + (components or []), children, r, active)
+    """A rounded panel: the navy one with its rim by default, else a rounded patch of `color`."""
+    look = rounded([1, 1, 1, 1], "ui/panel") if color == PANEL else rounded(color)
+    return obj(name, [look] + (components or []), children, r, active)
+
+
+def backdrop(name, color=SHADE, components=None, children=None, active=True):
+    """A plain full-screen shade behind a page or dialogue."""
+    return obj(name, [image(color)] + (components or []), children, rect(stretch=True), active)
 
 
 def escape(target, op):
@@ -88,7 +130,7 @@ def dialogue(name, path, title, body_children, size=(620, 380), components=None)
     no hide transition, so a dialogue opened again shows its body where it already stands.
     """
     body = panel("Body", rect(pos=(0, -700), size=size),
-                 [label("Title", title, rect((0.5, 1), (0, -44), (size[0] - 40, 60)), size=36)] + body_children)
+                 [label("Title", title, rect((0.5, 1), (0, -44), (size[0] - 40, 60)), size=HEADING)] + body_children)
     show = obj("Show Transition", [{"type": "ShowDialogueTransition", "dialogueBody": "@" + path + "/Body"}])
     return obj(name, [image(SHADE), {"type": "Dialogue", "ShowTransition": "@" + path + "/Show Transition"},
                       escape("@" + path + "#Dialogue", "HideDialogue")] + (components or []), [body, show],
