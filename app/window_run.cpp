@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -34,6 +35,13 @@ bool invisibleByFallback() {
 void reportCap(engine::Engine& engine, bool vsync, int cap) {
     engine.log().write(std::string(vsync ? "vsync has no effect here" : "no vsync") + ": frames capped at " +
                        std::to_string(cap) + " per second");
+}
+
+// How fast the frames came, for the log file of a bug report.
+void reportRate(engine::Engine& engine, const engine::FramePacer& pacer) {
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.1f", pacer.shownRate());
+    engine.log().write(std::string("frames shown at ") + rate + " per second");
 }
 
 // Errors go to the log too, so the log file says why the window did not open.
@@ -92,6 +100,7 @@ int runInWindow(engine::Engine& engine, const WindowRun& run) {
         reported = reported || pacer.capping();
     }
     renderer->detach();
+    reportRate(engine, pacer);
     return 0;
 }
 

@@ -30,12 +30,19 @@ void FramePacer::probe(Clock::time_point now) {
 }
 
 FramePacer::Clock::time_point FramePacer::frameShown(Clock::time_point now) {
+    if (shown_++ == 0) firstShown_ = now;
+    latestShown_ = now;
     if (probing_) probe(now);
     if (!capping_) return now;
     if (deadline_ == Clock::time_point{}) deadline_ = now;
     deadline_ += period_;
     if (deadline_ < now) deadline_ = now;
     return deadline_;
+}
+
+double FramePacer::shownRate() const {
+    double seconds = Seconds(latestShown_ - firstShown_).count();
+    return shown_ > 1 && seconds > 0 ? static_cast<double>(shown_ - 1) / seconds : 0;
 }
 
 }  // namespace engine

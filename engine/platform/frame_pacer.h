@@ -23,6 +23,8 @@ public:
     // A frame was shown at `now`: the time the next frame should start (`now` or later).
     Clock::time_point frameShown(Clock::time_point now);
     bool capping() const { return capping_; }
+    // Frames shown per second from the first frame to the latest; 0 before the second.
+    double shownRate() const;
 
 private:
     void probe(Clock::time_point now);
@@ -35,6 +37,9 @@ private:
     int quick_ = 0;
     Clock::time_point lastShown_{};
     Clock::time_point deadline_{};
+    Clock::time_point firstShown_{};
+    Clock::time_point latestShown_{};
+    long shown_ = 0;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ TEST(FramePacer, HoldsAWindowWithoutVsyncToTheCap) {
         std::vector<double> starts = run(pacer, {}, 300);
         EXPECT_TRUE(pacer.capping());
         EXPECT_NEAR(averageMs(starts, 0), 1000.0 / cap, 0.01) << cap;
+        EXPECT_NEAR(pacer.shownRate(), cap, 0.2) << cap;
     }
 }
 
@@ -51,6 +52,14 @@ TEST(FramePacer, NoCapLeavesFramesUnheld) {
     std::vector<double> starts = run(pacer, {}, 100);
     EXPECT_FALSE(pacer.capping());
     EXPECT_NEAR(averageMs(starts, 0), 2, 0.01);
+    EXPECT_NEAR(pacer.shownRate(), 500, 0.5);
+}
+
+TEST(FramePacer, NoRateBeforeTheSecondFrame) {
+    FramePacer pacer(60, false, 60);
+    EXPECT_EQ(pacer.shownRate(), 0);
+    run(pacer, {}, 1);
+    EXPECT_EQ(pacer.shownRate(), 0);
 }
 
 TEST(FramePacer, ALateFrameMovesTheBeatOnInsteadOfABurstToCatchUp) {
