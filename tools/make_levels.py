@@ -66,8 +66,8 @@ def local(pos, h, dx, dz):
 # Colours and looks
 
 # Roads and lots share the material the weather retextures (snow on the asphalt).
-ASPHALT = {"name": "road", "color": [0.5, 0.5, 0.53, 1], "texture": "asphalt"}
-LOT = {"name": "road", "color": [0.56, 0.56, 0.58, 1], "texture": "asphalt"}
+ASPHALT = {"name": "road", "color": [0.92, 0.92, 0.92, 1], "texture": "asphalt"}
+LOT = {"name": "road", "color": [1.05, 1.05, 1.04, 1], "texture": "asphalt"}
 KERB = {"color": [0.85, 0.85, 0.8, 1]}
 WALL = {"color": [0.72, 0.7, 0.66, 1]}
 FENCE = {"color": [0.42, 0.33, 0.24, 1]}
@@ -252,7 +252,7 @@ class Level:
 
     def coin(self, pos):
         return self.add({"prefab": "prefabs/coin.json", "name": self.unique("Coin"),
-                         "transform": {"position": [r(pos[0]), 0.8, r(pos[1])], "scale": [0.7, 0.12, 0.7]},
+                         "transform": {"position": [r(pos[0]), 0.8, r(pos[1])], "scale": [0.8, 0.8, 0.8]},
                          "override": {"PowerUps": {"gameEconomy": ECONOMY, "CoinSound": COIN_SOUND}}})
 
     # -- level objects -------------------------------------------------------------------

@@ -5,8 +5,9 @@
 
 writes, offscreen at 1280x720:
     vehicle_<key>.png             each vehicle's model in a small showroom, three-quarter view
-    level_<n>_<weather>_intro.png representative levels in their intro, the camera circling
-    level_<n>_<weather>.png       and just after the intro, behind the car (day, rain, night)
+    level_<n>_<weather>_intro.png five levels in their intro, the camera circling
+    level_<n>_<weather>.png       and just after the intro, behind the car: a day, a night,
+                                  a rainy and a snowy one, and the car lift
 """
 import argparse
 import json
@@ -21,7 +22,7 @@ sys.path.insert(0, HERE)
 import make_vehicles  # noqa: E402
 
 # (level, vehicle, weather): the weather as the mode dialogue stores it.
-LEVELS = [(1, 1, "Sunny"), (9, 2, "Sunny"), (13, 3, "Raining"), (21, 6, "Night"), (28, 5, "Night")]
+LEVELS = [(1, 1, "Sunny"), (21, 6, "Night"), (3, 2, "Raining"), (9, 3, "Snow"), (14, 1, "Sunny")]
 
 
 def showroom(v):

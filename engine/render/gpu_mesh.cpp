@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 constexpr GLuint kModelAttribute = 3;   // 3..6: the matrix columns
 constexpr GLuint kColorAttribute = 7;
+constexpr GLuint kVertexColorAttribute = 8;
 
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 }  // namespace
@@ -26,6 +27,9 @@ GpuMesh::GpuMesh(const MeshData& mesh, unsigned instanceBuffer)
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), byteOffset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), byteOffset(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(kVertexColorAttribute);
+    glVertexAttribPointer(kVertexColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          byteOffset(offsetof(MeshVertex, color)));
     glGenBuffers(1, &indices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),

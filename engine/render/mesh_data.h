@@ -1,5 +1,5 @@
-// MeshData: a triangle mesh in memory (positions, normals, texture coordinates, indices)
-// and its bounds. Built-in shapes follow the engine's axes (+Y up, +Z forward):
+// MeshData: a triangle mesh in memory (positions, normals, texture coordinates, vertex
+// colours, indices) and its bounds. Built-in shapes follow the engine's axes (+Y up, +Z forward):
 //   box      1x1x1, centred          plane  10x10 in XZ, facing +Y
 //   quad     1x1 in XY, facing -Z    sphere diameter 1
 //   cylinder diameter 1, height 2 along Y    cone  diameter 1, height 1, apex up
@@ -19,6 +19,7 @@ struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec2 uv;
+    glm::vec4 color{1};   // multiplies the material's colour, so one mesh can carry several
 };
 
 struct MeshData {

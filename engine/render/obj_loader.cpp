@@ -8,6 +8,7 @@ namespace {
 
 struct ObjState {
     std::vector<glm::vec3> positions, normals;
+    std::vector<glm::vec4> colors;   // one per position, white unless the line gives r g b
     std::vector<glm::vec2> uvs;
     MeshData mesh;
 };
@@ -42,8 +43,22 @@ bool readCorner(const std::string& token, const ObjState& s, MeshVertex& out) {
     if (parts[1] && !resolveIndex(parts[1], s.uvs.size(), t)) return false;
     if (parts[2] && !resolveIndex(parts[2], s.normals.size(), n)) return false;
     out.position = s.positions[p];
+    out.color = s.colors[p];
     out.uv = parts[1] ? s.uvs[t] : glm::vec2(0);
     out.normal = parts[2] ? s.normals[n] : glm::vec3(0);
+    return true;
+}
+
+// "v x y z" or "v x y z r g b" (the colour 0..1, as many tools write it).
+bool readPosition(std::istringstream& line, ObjState& s) {
+    glm::vec3 p;
+    if (!(line >> p.x >> p.y >> p.z)) return false;
+    glm::vec3 rgb;
+    bool colored = static_cast<bool>(line >> rgb.r);
+    if (colored && !(line >> rgb.g >> rgb.b)) return false;
+    if (!colored && !line.eof()) return false;
+    s.positions.push_back(p);
+    s.colors.push_back(colored ? glm::vec4(glm::clamp(rgb, 0.0f, 1.0f), 1) : glm::vec4(1));
     return true;
 }
 
@@ -86,9 +101,7 @@ std::optional<MeshData> loadObj(std::istream& in, std::string& error) {
         line >> kind;
         bool ok = true;
         if (kind == "v") {
-            glm::vec3 p;
-            ok = static_cast<bool>(line >> p.x >> p.y >> p.z);
-            s.positions.push_back(p);
+            ok = readPosition(line, s);
         } else if (kind == "vt") {
             glm::vec2 t;
             ok = static_cast<bool>(line >> t.x >> t.y);

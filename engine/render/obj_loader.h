@@ -1,6 +1,7 @@
-// OBJ loader: positions, texture coordinates, normals and polygon faces (fanned into
-// triangles) from a Wavefront OBJ file. Tools write OBJ with +Z toward the viewer; the
-// loader mirrors X so a model faces the engine's +Z as it faced the tool's viewer.
+// OBJ loader: positions (each with an optional r g b vertex colour), texture coordinates,
+// normals and polygon faces (fanned into triangles) from a Wavefront OBJ file. Tools write
+// OBJ with +Z toward the viewer; the loader mirrors X so a model faces the engine's +Z as
+// it faced the tool's viewer.
 #pragma once
 #include <istream>
 #include <optional>

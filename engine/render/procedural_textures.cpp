@@ -48,17 +48,17 @@ Pixels paint(glm::ivec2 size, const Shader& shader) {
     return out;
 }
 
+// Around the art direction's asphalt and grass colours, so a white material shows them.
 glm::vec4 asphalt(glm::vec2 uv, glm::ivec2 pixel) {
     float grain = octaves(uv, 8, 1);
-    float speck = hash(pixel.x, pixel.y, 7) > 0.93f ? 0.08f : 0.0f;
-    float g = 0.21f + 0.09f * grain + speck;
-    return {g, g, g * 1.04f, 1};
+    float speck = hash(pixel.x, pixel.y, 7) > 0.93f ? 0.22f : 0.0f;
+    return {glm::vec3(0.294f, 0.31f, 0.345f) * (0.8f + 0.35f * grain + speck), 1};
 }
 
 glm::vec4 grass(glm::vec2 uv, glm::ivec2 pixel) {
     float patch = octaves(uv, 4, 2);
-    float blade = hash(pixel.x, pixel.y, 3) * 0.12f;
-    return {0.18f + 0.1f * patch, 0.42f + 0.16f * patch + blade, 0.12f + 0.05f * patch, 1};
+    float blade = hash(pixel.x, pixel.y, 3) * 0.14f;
+    return {glm::vec3(0.525f, 0.706f, 0.361f) * (0.82f + 0.26f * patch + blade), 1};
 }
 
 glm::vec4 lines(glm::vec2 uv, glm::ivec2 pixel) {
@@ -67,18 +67,21 @@ glm::vec4 lines(glm::vec2 uv, glm::ivec2 pixel) {
     return glm::mix(ground, glm::vec4(0.95f, 0.95f, 0.9f, 1), paint);
 }
 
+// A warm horizon under a blue zenith, with soft clouds stretched along the horizon.
 glm::vec4 skyDay(glm::vec2 uv, glm::ivec2) {
-    glm::vec3 horizon(0.78f, 0.86f, 0.95f), zenith(0.28f, 0.52f, 0.88f);
-    glm::vec3 sky = glm::mix(horizon, zenith, std::pow(uv.y, 0.6f));
-    float cloud = glm::smoothstep(0.55f, 0.8f, octaves(glm::vec2(uv.x, uv.y * 0.5f), 4, 5)) * (1 - uv.y);
-    return {glm::mix(sky, glm::vec3(1), cloud * 0.8f), 1};
+    glm::vec3 horizon(0.96f, 0.85f, 0.71f), zenith(0.37f, 0.62f, 0.85f);
+    glm::vec3 sky = glm::mix(horizon, zenith, glm::smoothstep(0.0f, 1.0f, std::pow(uv.y, 0.55f)));
+    float n = octaves(glm::vec2(uv.x, uv.y * 0.4f), 6, 5);
+    float cloud = glm::smoothstep(0.44f, 0.64f, n) * glm::smoothstep(0.02f, 0.1f, uv.y) * (1 - glm::smoothstep(0.5f, 0.85f, uv.y));
+    glm::vec3 puff = glm::mix(glm::vec3(0.9f, 0.9f, 0.94f), glm::vec3(1), glm::smoothstep(0.58f, 0.8f, n));
+    return {glm::mix(sky, puff, cloud * 0.92f), 1};
 }
 
 glm::vec4 skyNight(glm::vec2 uv, glm::ivec2 pixel) {
-    glm::vec3 horizon(0.08f, 0.1f, 0.2f), zenith(0.01f, 0.015f, 0.05f);
+    glm::vec3 horizon(0.18f, 0.21f, 0.38f), zenith(0.05f, 0.08f, 0.19f);
     glm::vec3 sky = glm::mix(horizon, zenith, std::sqrt(uv.y));
-    float star = hash(pixel.x, pixel.y, 9) > 0.996f ? 0.6f + 0.4f * hash(pixel.x, pixel.y, 10) : 0.0f;
-    return {sky + glm::vec3(star * std::min(1.0f, uv.y * 4)), 1};
+    float star = hash(pixel.x, pixel.y, 9) > 0.998f ? 0.5f + 0.5f * hash(pixel.x, pixel.y, 10) : 0.0f;
+    return {sky + glm::vec3(star * glm::smoothstep(0.1f, 0.4f, uv.y)), 1};
 }
 
 // Asphalt under packed snow, with two darker wheel tracks along the road.
@@ -109,6 +112,22 @@ glm::vec4 paintBand(glm::vec2 uv, glm::ivec2) {
     return glm::vec4(glm::vec3(std::abs(uv.y - 0.5f) < 0.12f ? 1.0f : 0.7f), 1);
 }
 
+// Sprites laid on the ground: a soft dark blob under a prop, a pool of lamp light, and a
+// bay's painted outline over a light wash (wider across u, as bays are deeper than wide).
+float fromCentre(glm::vec2 uv) { return glm::length(uv - glm::vec2(0.5f)) * 2; }
+
+glm::vec4 blobShadow(glm::vec2 uv, glm::ivec2) { return {0, 0, 0, 0.5f * (1 - glm::smoothstep(0.35f, 1.0f, fromCentre(uv)))}; }
+
+glm::vec4 lightPool(glm::vec2 uv, glm::ivec2) {
+    float fade = 1 - glm::smoothstep(0.0f, 1.0f, fromCentre(uv));
+    return {1, 1, 1, fade * fade};
+}
+
+glm::vec4 bayOutline(glm::vec2 uv, glm::ivec2) {
+    bool edge = uv.x < 0.07f || uv.x > 0.93f || uv.y < 0.035f || uv.y > 0.965f;
+    return {1, 1, 1, edge ? 1.0f : 0.3f};
+}
+
 }  // namespace
 
 std::optional<Pixels> proceduralTexture(std::string_view name) {
@@ -122,6 +141,9 @@ std::optional<Pixels> proceduralTexture(std::string_view name) {
     if (name == "paint_stripes") return paint({64, 64}, paintStripes);
     if (name == "paint_two_tone") return paint({64, 64}, paintTwoTone);
     if (name == "paint_band") return paint({64, 64}, paintBand);
+    if (name == "blob_shadow") return paint({64, 64}, blobShadow);
+    if (name == "light_pool") return paint({64, 64}, lightPool);
+    if (name == "bay_outline") return paint({64, 128}, bayOutline);
     if (name == "white") return paint({1, 1}, [](glm::vec2, glm::ivec2) { return glm::vec4(1); });
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 // Procedural textures, made at load instead of shipped as files: asphalt, asphalt_snow,
 // grass, lines (a painted parking line across asphalt), sky_day, sky_night, sky_overcast,
-// the paint patterns paint_stripes, paint_two_tone and paint_band, and white. Rows run
-// bottom to top, as OpenGL reads them.
+// the paint patterns paint_stripes, paint_two_tone and paint_band, the ground sprites
+// blob_shadow, light_pool and bay_outline, and white. Rows run bottom to top, as OpenGL
+// reads them.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -15,6 +15,7 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aVertexColor;
 uniform mat4 uViewProjection;
 uniform vec2 uTiling;
 uniform vec3 uLightDirection;   // the way light travels
@@ -42,7 +43,8 @@ void main() {
     vec3 normal = normalize(linear * (aNormal / max(scaleSquared, vec3(1e-8))));
     light = uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
 #endif
-    vTint = vec4(aColor.rgb * light, aColor.a);
+    vec4 color = aColor * aVertexColor;
+    vTint = vec4(color.rgb * light, color.a);
     float depth = dot(world.xyz - uCameraPosition, uCameraForward);
     vFog = (depth - uFog.x) / max(uFog.y - uFog.x, 0.001);
     vUv = aUv * uTiling;

@@ -1,6 +1,7 @@
 // The rear view of the real level scene: the panel comes up while the car driven is in
 // reverse, its picture is drawn by that car's rear camera, and it goes when the car leaves
 // reverse. Rendered offscreen, the panel shows the scene behind the car.
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -101,7 +102,7 @@ TEST_F(RearView, ThePanelShowsTheSceneBehindTheCar) {
             const std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * p.size.x + x) * 4];
             glm::vec3 c = glm::vec3(px[0], px[1], px[2]) / 255.0f;
             ++total;
-            sky += c.b > 0.7f && c.b > c.r + 0.1f ? 1 : 0;
+            sky += (c.r + c.g + c.b) / 3 > 0.6f && c.g < std::max(c.r, c.b) ? 1 : 0;   // light, and not grass
             road += c.r < 0.5f && std::abs(c.r - c.g) < 0.06f && std::abs(c.g - c.b) < 0.08f ? 1 : 0;
             white += c.r > 0.97f && c.g > 0.97f && c.b > 0.97f ? 1 : 0;
         }

@@ -1,6 +1,7 @@
 // Meshes: the built-in shapes, the OBJ loader and the mesh sizes physics asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/engine.h"
@@ -88,6 +89,8 @@ TEST(ObjLoader, BadFilesNameTheLine) {
                           {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2\n", "line 4"},
                           {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1/x 2 3\n", "line 4"},
                           {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1/1 2 3\n", "line 4"},
+                          {"v 0 0 0 1 0.5\n", "line 1"},
+                          {"v 0 0 0 red\n", "line 1"},
                           {"# nothing\n", "no faces"}};
     for (auto [text, expected] : cases) {
         std::istringstream in(text);
@@ -95,6 +98,31 @@ TEST(ObjLoader, BadFilesNameTheLine) {
         EXPECT_FALSE(loadObj(in, error)) << text;
         EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
     }
+}
+
+// Colours after a position go with every corner that uses it, clamped to 0..1; positions
+// without one are white, and corners alike but for colour stay apart when welded.
+TEST(ObjLoader, VertexColoursFollowTheirPositions) {
+    std::istringstream in(R"(v 0 0 0 1 0 0
+v 1 0 0 1 0 0
+v 0 1 0 1 0 0
+v 0 0 0 0 2 -1
+v 1 0 0 0 1 0
+v 0 1 0
+f 1 2 3
+f 4 5 6
+)");
+    std::string error;
+    auto mesh = loadObj(in, error);
+    ASSERT_TRUE(mesh) << error;
+    ASSERT_EQ(mesh->indices.size(), 6u);
+    const glm::vec4 red(1, 0, 0, 1), green(0, 1, 0, 1), white(1);
+    EXPECT_EQ(mesh->vertices.size(), 6u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(mesh->vertices[mesh->indices[i]].color, red) << i;
+    std::vector<glm::vec4> second;
+    for (std::size_t i = 3; i < 6; ++i) second.push_back(mesh->vertices[mesh->indices[i]].color);
+    EXPECT_EQ(std::count(second.begin(), second.end(), green), 2);
+    EXPECT_EQ(std::count(second.begin(), second.end(), white), 1);
 }
 
 TEST(MeshBounds, PhysicsSeesTheRendererMesh) {

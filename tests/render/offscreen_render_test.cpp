@@ -1,6 +1,7 @@
 // Offscreen rendering, checked on pixels: the fixture scene (a red box on a grey plane, a
 // blue image in a corner, a text label) and the effects the game relies on.
 #include <filesystem>
+#include <fstream>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/string_cast.hpp>
@@ -172,6 +173,28 @@ TEST_F(OffscreenRenderTest, SpritesAndWeatherAreDrawnWithTheirObjects) {
     weather.setActive(false);
     render();
     EXPECT_EQ(count(skyMin, skyMax, [](glm::vec4 c) { return c.r > 0.3f; }), 0);
+}
+
+// A ground patch in two vertex colours, red at the tool's +X (the engine's -X), green at
+// the other side; the material's colour multiplies them.
+TEST_F(OffscreenRenderTest, VertexColoursShowAndTakeTheMaterialTint) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "curbside_two_colours.obj";
+    {
+        std::ofstream out(file);
+        out << "v 0 0 -1 1 0 0\nv 0 0 1 1 0 0\nv 2 0 1 1 0 0\nv 2 0 -1 1 0 0\n"
+               "v -2 0 -1 0 1 0\nv -2 0 1 0 1 0\nv 0 0 1 0 1 0\nv 0 0 -1 0 1 0\n"
+               "f 1 2 3 4\nf 5 6 7 8\n";
+    }
+    auto& patch = mesh("Patch", file.string(), {1, 1, 1, 1});
+    render();
+    glm::ivec2 red = project({-1, 0, 0}), green = project({1, 0, 0});
+    EXPECT_TRUE(reddish(at(red))) << glm::to_string(at(red));
+    EXPECT_TRUE(greenish(at(green))) << glm::to_string(at(green));
+    patch.material.color = {1, 0, 0, 1};
+    render();
+    EXPECT_TRUE(reddish(at(red))) << glm::to_string(at(red));
+    EXPECT_LT(at(green).g, 0.05f) << "green under a red material";
+    std::filesystem::remove(file);
 }
 
 TEST_F(OffscreenRenderTest, MissingAssetsAreLoggedOnceAndDrawnPlain) {
