@@ -87,15 +87,17 @@ def showroom():
 
 def top_bar():
     def counter(name, sprite, x):
-        return panel(name + " Panel", rect((1, 1), (x, -40), (210, 56)), [
+        return panel(name + " Panel", rect((1, 1), (x, -40), (210, 56)), portrait=rect((1, 1), (x, -130), (210, 56)),
+                     children=[
             icon("Icon", sprite, rect((0, 0.5), (30, 0), (40, 40))),
             label("Value", "0", rect((1, 0.5), (-80, 0), (140, 50)), 32, GOLD, "MiddleRight")])
     free_cash = button("Free Cash", "FREE CASH", rect((0, 1), (130, -40), (220, 56)),
                        [call("@Canvas/Top Bar/Free Cash#FreeCash", "ShowAd")], color=GOOD, size=BODY,
-                       glyph="ui/icon_coin", ink=INK,
+                       glyph="ui/icon_coin", portrait=rect((0, 1), (130, -130), (220, 56)),
                        extra=[{"type": "FreeCash", "Cash": 150, "gameEconomy": "@" + VEHICLE_PAGE + "#GameEconomy"}])
     store = button("Store", "+ GOLD", rect((1, 1), (-130, -96), (210, 40)),
-                   [call("@" + DIALOGS + "/Store#Dialogue", "ShowDialogue")], color=GOLD, size=BODY, ink=BROWN_INK)
+                   [call("@" + DIALOGS + "/Store#Dialogue", "ShowDialogue")], color=GOLD, size=BODY, ink=BROWN_INK,
+                   portrait=rect((1, 1), (-130, -186), (210, 40)))
     return obj("Top Bar", children=[counter("Cash", "ui/icon_coin", -370), counter("Gold", "ui/icon_gold", -130),
                                      store, free_cash], r=rect(stretch=True))
 
@@ -104,7 +106,7 @@ def main_menu():
     def menu_button(name, caption, y, calls, color=SECOND, glyph=None):
         slide = {"type": "iRectAnimation", "slideFrom": "Left", "actWhenEnabled": True, "actNow": False}
         return button(name, caption, rect((0, 0.5), (230, y), (360, 74)), calls, color=color, glyph=glyph,
-                      extra=[slide])
+                      extra=[slide], portrait=rect((0.5, 0.5), (0, y + 40), (400, 80)))
     dialogs = "@" + DIALOGS
     buttons = [
         menu_button("Play", "PLAY", 150, [call("@Canvas/Main Menu#MainMenu", "Next")], ACTION, "ui/icon_next"),
@@ -123,7 +125,8 @@ def main_menu():
                [call(dialogs + "/Player Name#Dialogue", "ShowDialogue")], color=QUIET, size=SMALL)])
     more = button("More Games", "MORE GAMES", rect((1, 0), (-200, 140), (340, 60)), [], color=QUIET, size=BODY,
                   extra=[{"type": "NewGame"}])
-    title = label("Title", "CURBSIDE", rect((0, 1), (330, -105), (620, 110)), 96, ACTION)
+    title = label("Title", "CURBSIDE", rect((0, 1), (330, -112), (620, 100)), 88, ACTION,
+                  portrait=rect((0.5, 1), (0, -300), (620, 110)))
     return obj("Main Menu", [
         {"type": "MainMenu", "selectionManager": MANAGER, "loading": None},
         {"type": "ExitDialogue", "Dialogue": "@" + DIALOGS + "/Exit"},
@@ -146,7 +149,8 @@ def rating_row(name, caption, y):
 def vehicle_page():
     page = "@" + VEHICLE_PAGE
     selection = page + "#VehicleSelection"
-    details = panel("Details", rect((0, 0.5), (260, 40), (440, 430)), [
+    details = panel("Details", rect((0, 0.5), (260, 40), (440, 430)), portrait=rect((0.5, 0), (0, 470), (440, 410)),
+                    children=[
         label("Name", "", rect((0.5, 1), (0, -40), (400, 56)), HEADING),
         label("Price", "", rect((0.5, 1), (0, -90), (400, 40)), BUTTON, GOLD),
         rating_row("Acceleration", "ACCEL", -150),
@@ -165,17 +169,18 @@ def vehicle_page():
                     "BuyButton": page + "/Details/Buy", "LockImage": page + "/Details/Lock"}])
     arrows = [
         button("Left", "", rect((0, 0.5), (550, -20), (80, 110)), [call(selection, "LeftArrowButton")],
-               glyph="ui/icon_left"),
+               glyph="ui/icon_left", portrait=rect((0, 0.5), (60, 170), (80, 110))),
         button("Right", "", rect((1, 0.5), (-60, -20), (80, 110)), [call(selection, "RightArrowButton")],
-               glyph="ui/icon_right"),
+               glyph="ui/icon_right", portrait=rect((1, 0.5), (-60, 170), (80, 110))),
     ]
     actions = [
         button("Back", "BACK", rect((0, 0), (120, 60), (180, 70)), [call(selection, "Back")], color=QUIET,
                glyph="ui/icon_left"),
         button("Paint", "PAINT", rect((1, 0), (-560, 60), (180, 70)),
-               [call(page + "#ChangeVehicleColor", "ShowChangeColorDialogue")]),
+               [call(page + "#ChangeVehicleColor", "ShowChangeColorDialogue")], portrait=rect((0.5, 0), (-100, 145), (180, 64))),
         button("Upgrade", "UPGRADE", rect((1, 0), (-360, 60), (180, 70)),
-               [call(page + "#GarageActions", "UpgradeShown")], color=GOLD, ink=BROWN_INK),
+               [call(page + "#GarageActions", "UpgradeShown")], color=GOLD, ink=BROWN_INK,
+               portrait=rect((0.5, 0), (100, 145), (180, 64))),
         button("Select", "SELECT", rect((1, 0), (-140, 60), (220, 70)), [call(selection, "Select")], color=ACTION,
                glyph="ui/icon_next"),
     ]
@@ -195,12 +200,13 @@ def vehicle_page():
         {"type": "GarageActions", "vehicleSelection": selection, "vehicleUnlock": page + "#VehicleUnlock",
          "vehicleUpgrade": page + "#VehicleUpgrade", "upgradesText": page + "/Details/Upgrades#Text"},
     ]
-    heading = label("Heading", "GARAGE", rect((0.5, 1), (160, -90), (400, 60)), HEADING, ACTION)
+    heading = label("Heading", "GARAGE", rect((0.5, 1), (160, -90), (400, 60)), HEADING, ACTION,
+                    portrait=rect((0.5, 1), (0, -250), (400, 60)))
     # Active in the data so the economy reads the balances before the first page is chosen.
     return obj("Vehicle Selection", components, [heading, details] + arrows + actions, rect(stretch=True))
 
 
-def level_button(number, detail, x, y):
+def level_button(number, detail, at, portrait_at):
     path = LEVEL_PAGE + "/Pages/Page {}/Level {}".format((number - 1) // 10 + 1, number)
     return obj("Level {}".format(number), [
         rounded(SECOND, "ui/button"), {"type": "Button"}, {"type": "PressFeedback"},
@@ -210,7 +216,8 @@ def level_button(number, detail, x, y):
         label("Number", str(number), rect((0.5, 0.5), (0, 12), (90, 56)), HEADING),
         label("Best", "", rect((0.5, 0), (0, 18), (140, 26)), SMALL, GOLD, extra=[{"type": "LevelBest", "level": number}]),
         panel("Lock", rect((1, 1), (-22, -22), (34, 34)), [icon("Icon", "ui/icon_lock", rect(size=(22, 22)))],
-              color=[0.05, 0.05, 0.07, 0.8])], rect((0.5, 0.5), (x, y), (150, 120)))
+              color=[0.05, 0.05, 0.07, 0.8])], rect((0.5, 0.5), at, (150, 120)),
+        portrait=rect((0.5, 0.5), portrait_at, (150, 120)))
 
 
 def level_pages(levels, per_page):
@@ -218,8 +225,10 @@ def level_pages(levels, per_page):
     for first in range(0, len(levels), per_page):
         buttons = []
         for i, entry in enumerate(levels[first:first + per_page]):
-            column, row = i % 5, i // 5
-            buttons.append(level_button(first + i + 1, entry["detail"], -340 + 170 * column, 75 - 145 * row))
+            # Five across and two down on a wide screen, two across and five down on a tall one.
+            at = (-340 + 170 * (i % 5), 75 - 145 * (i // 5))
+            portrait_at = (-85 + 170 * (i % 2), 290 - 145 * (i // 2))
+            buttons.append(level_button(first + i + 1, entry["detail"], at, portrait_at))
         pages.append(obj("Page {}".format(first // per_page + 1), children=buttons, r=rect(stretch=True)))
     return pages
 
@@ -237,15 +246,20 @@ def level_page():
     typing = {"type": "TextTypeEffect"}
     info = panel("Info", rect((0.5, 0), (0, 165), (860, 110)), [
         label("Level", "", rect((0, 1), (120, -30), (220, 44)), 32, ACTION, "MiddleLeft", [typing]),
-        label("Detail", "", rect((0.5, 0), (0, 35), (820, 56)), BODY, DIM_INK, "MiddleLeft", [typing])])
+        label("Detail", "", rect((0.5, 0), (0, 35), (820, 56)), BODY, DIM_INK, "MiddleLeft", [typing],
+              portrait=rect((0.5, 0), (0, 42), (640, 70)))], portrait=rect((0.5, 0), (0, 190), (680, 130)))
     ls = "@" + LEVEL_PAGE + "#LevelSelection"
     tint = {"type": "SelectedLevelTint", "levelSelection": ls, "selectedColor": ACTION, "normalColor": SECOND}
     return obj("Level Selection", [selection, tint], [
         backdrop("Backdrop"),
-        label("Heading", "CHOOSE A LEVEL", rect((0.5, 1), (0, -90), (600, 60)), HEADING, ACTION),
-        obj("Pages", [controller], level_pages(data["levels"], per_page), rect((0.5, 0.5), (0, 40), (900, 320))),
-        button("Previous Page", "", rect((0.5, 0.5), (-520, 40), (80, 110)), [], glyph="ui/icon_left"),
-        button("Next Page", "", rect((0.5, 0.5), (520, 40), (80, 110)), [], glyph="ui/icon_right"),
+        label("Heading", "CHOOSE A LEVEL", rect((0.5, 1), (0, -90), (600, 60)), HEADING, ACTION,
+              portrait=rect((0.5, 1), (0, -250), (600, 60))),
+        obj("Pages", [controller], level_pages(data["levels"], per_page), rect((0.5, 0.5), (0, 40), (900, 320)),
+            portrait=rect((0.5, 0.5), (0, 0), (340, 740))),
+        button("Previous Page", "", rect((0.5, 0.5), (-520, 40), (80, 110)), [], glyph="ui/icon_left",
+               portrait=rect((0.5, 0.5), (-270, 0), (80, 110))),
+        button("Next Page", "", rect((0.5, 0.5), (520, 40), (80, 110)), [], glyph="ui/icon_right",
+               portrait=rect((0.5, 0.5), (270, 0), (80, 110))),
         info,
         button("Back", "BACK", rect((0, 0), (120, 60), (180, 70)), [call(ls, "Back")], color=QUIET,
                glyph="ui/icon_left"),
@@ -344,7 +358,7 @@ def colors_dialog():
             {"type": "PressFeedback"}], r=rect(pos=(-290 + 70 * i, -10), size=(60, 60))))
     done = button("Close", "DONE", rect(pos=(250, -10), size=(140, 64)),
                   [call("@" + VEHICLE_PAGE + "#ChangeVehicleColor", "HideChangeColorDialogue")], color=ACTION)
-    body = panel("Body", rect((0.5, 0), (180, 160), (680, 130)),
+    body = panel("Body", rect((0.5, 0), (180, 160), (680, 130)), portrait=rect((0.5, 1), (0, -345), (680, 130)), children=
                  [label("Title", "PAINT", rect((0, 1), (80, -20), (120, 32)), BODY)] + swatches + [done])
     return obj("Colors", [image([0, 0, 0, 0]), escape("@" + VEHICLE_PAGE + "#ChangeVehicleColor",
                                                       "HideChangeColorDialogue")], [body], rect(stretch=True),

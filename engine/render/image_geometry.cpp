@@ -43,7 +43,7 @@ struct SliceAxis {
 };
 
 SliceAxis sliceAxis(float lo, float hi, float border, float size) {
-    float edge = std::min(size, (hi - lo) * 0.5f);
+    float edge = std::clamp(size, 0.0f, std::max(hi - lo, 0.0f) * 0.5f);
     return {{lo, lo + edge, hi - edge, hi}, {0, border, 1 - border, 1}};
 }
 

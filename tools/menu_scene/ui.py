@@ -55,8 +55,11 @@ def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 40), pivot=None, stretch=Fals
     return r
 
 
-def obj(name, components=None, children=None, r=None, active=True, transform=None):
+def obj(name, components=None, children=None, r=None, active=True, transform=None, portrait=None):
+    """A scene object; `portrait` is where its rectangle goes on a screen taller than wide."""
     o = {"name": name}
+    if portrait is not None:
+        components = [dict(portrait, type="PortraitRect")] + (components or [])
     if not active:
         o["active"] = False
     if r is not None:
@@ -78,8 +81,8 @@ def text_component(value, size=28, color=INK, align="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": list(color), "alignment": align}
 
 
-def label(name, value, r, size=28, color=INK, align="MiddleCenter", extra=None, children=None):
-    return obj(name, [text_component(value, size, color, align)] + (extra or []), children, r)
+def label(name, value, r, size=28, color=INK, align="MiddleCenter", extra=None, children=None, portrait=None):
+    return obj(name, [text_component(value, size, color, align)] + (extra or []), children, r, portrait=portrait)
 
 
 def call(target, op, arg=None):
@@ -90,7 +93,7 @@ def call(target, op, arg=None):
 
 
 def button(name, caption, r, calls, color=SECOND, size=BUTTON, extra=None, children=None, active=True, glyph=None,
-           ink=INK):
+           ink=INK, portrait=None):
     """A coloured rounded button; `calls` run in order on click. A glyph (an icon sprite)
     sits left of the caption, or alone in the middle without one."""
     kids = []
@@ -103,13 +106,13 @@ def button(name, caption, r, calls, color=SECOND, size=BUTTON, extra=None, child
         kids.append(label("Label", caption, {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [inset / 2, 0],
                                              "sizeDelta": [-inset, 0]}, size=size, color=ink))
     return obj(name, [rounded(color, "ui/button"), {"type": "Button", "onClick": calls}, press()] + (extra or []),
-               kids + (children or []), r, active)
+               kids + (children or []), r, active, portrait=portrait)
 
 
-def panel(name, r, children, color=PANEL, components=None, active=True):
+def panel(name, r, children, color=PANEL, components=None, active=True, portrait=None):
     """A rounded panel: the navy one with its rim by default, else a rounded patch of `color`."""
     look = rounded([1, 1, 1, 1], "ui/panel") if color == PANEL else rounded(color)
-    return obj(name, [look] + (components or []), children, r, active)
+    return obj(name, [look] + (components or []), children, r, active, portrait=portrait)
 
 
 def backdrop(name, color=SHADE, components=None, children=None, active=True):

@@ -1,0 +1,196 @@
+// No text overlaps another element, or leaves the screen, on the HUD, its dialogues and each
+// menu page and dialogue, at 1280x720, 1920x1080 and 720x1280. Each view is reached as a
+// player would (clicks, the game's own operations); the check lays the texts out with the
+// real font and compares their glyph boxes with every other element shown. A text may lie on
+// its own parents (its button, its panel), on a plate drawn under it to its own or a parent's
+// size, and on full-screen shades.
+#include <filesystem>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "app/bootstrap.h"
+#include "engine/core/scenario_runner.h"
+#include "engine/core/scenario_steps.h"
+#include "screen_boxes.h"
+
+namespace layout_test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+struct View {
+    const char* name;
+    const char* scene;
+    const char* steps;                 // scenario steps, as in a scenario file
+    std::vector<std::string> roots;    // what is on screen in this view
+    std::vector<std::string> show = {};   // shown as a level would show them (lift, switch...)
+};
+
+const char* const kMenuPrefs = R"({"Cash": 2400, "Gold": 12, "UnlockedLevels": 13, "PlayerName": "Sam",
+                                   "ShowSettingDialogue": 1, "Sound": 1, "Controls": "Steering"})";
+
+const char* const kGarage = R"([{"advance": 0.5}, {"click": "Canvas/Main Menu/Play"}, {"advance": 1}])";
+const char* const kLevelPages = R"([{"advance": 0.5}, {"click": "Canvas/Main Menu/Play"}, {"advance": 1},
+                                    {"click": "Canvas/Vehicle Selection/Select"}, {"advance": 2.5}])";
+const std::vector<std::string> kHudExtras = {"HUD/Lift Up", "HUD/Lift Down", "HUD/Switch", "HUD/Task Panel",
+                                             "HUD/Rear View", "HUD/Parking Bar"};
+const char* const kDriving = R"([{"frames": 2}, {"click": "HUD/Skip/Button"}, {"advance": 1},
+    {"set": "@HUD/Task Panel/Task#Text", "field": "text", "value": "Park beside the fountain"}])";
+
+std::string dialogueSteps(const std::string& target, const std::string& op) {
+    return R"([{"advance": 0.5}, {"call": ")" + target + R"(", "op": ")" + op + R"("}, {"advance": 1.2}])";
+}
+
+View dialogue(const char* name) {
+    static std::vector<std::string> steps;   // the views keep pointers into it
+    steps.push_back(dialogueSteps("@Canvas/Dialogs/" + std::string(name) + "#Dialogue", "ShowDialogue"));
+    return {name, "Selection", steps.back().c_str(), {"Canvas/Dialogs/" + std::string(name)}};
+}
+
+std::vector<View> views() {
+    static const std::string rate = dialogueSteps("@Canvas/Dialogs#RateUsDialogue", "ShowRateUsDialogue");
+    static const std::string exit = dialogueSteps("@Canvas/Main Menu#ExitDialogue", "ShowExitDialogue");
+    static const std::string paint = std::string(kGarage).insert(std::string(kGarage).size() - 1,
+        R"(, {"click": "Canvas/Vehicle Selection/Paint"}, {"advance": 0.5})");
+    static const std::string locked = std::string(kGarage).insert(std::string(kGarage).size() - 1,
+        R"(, {"click": "Canvas/Vehicle Selection/Right"}, {"advance": 1})");
+    static const std::string mode = std::string(kLevelPages).insert(std::string(kLevelPages).size() - 1,
+        R"(, {"click": "Canvas/Level Selection/Mode"}, {"advance": 0.5})");
+    std::vector<View> all = {
+        {"main menu", "Selection", R"([{"advance": 1.5}])", {"Canvas/Main Menu", "Canvas/Top Bar"}},
+        {"garage", "Selection", kGarage, {"Canvas/Vehicle Selection", "Canvas/Top Bar"}},
+        {"garage, a locked vehicle", "Selection", locked.c_str(), {"Canvas/Vehicle Selection", "Canvas/Top Bar"}},
+        {"paint", "Selection", paint.c_str(), {"Canvas/Vehicle Selection", "Canvas/Dialogs/Colors"}},
+        {"level pages", "Selection", kLevelPages, {"Canvas/Level Selection", "Canvas/Top Bar"}},
+        {"mode", "Selection", mode.c_str(), {"Canvas/Mode Selection/Dialog"}},
+        {"rate us", "Selection", rate.c_str(), {"Canvas/Dialogs/Rate Us"}},
+        {"exit", "Selection", exit.c_str(), {"Canvas/Dialogs/Exit"}},
+        {"HUD in the intro", "Game Play", R"([{"frames": 2}, {"advance": 2}])", {"HUD"}},
+        {"HUD with the wheel", "Game Play", kDriving, {"HUD"}, kHudExtras},
+        {"HUD with tilt", "Game Play", kDriving, {"HUD"}, kHudExtras},
+        {"HUD with buttons", "Game Play", kDriving, {"HUD"}, kHudExtras},
+        {"pause", "Game Play", R"([{"frames": 2}, {"click": "HUD/Pause"}, {"advance": 0.5}])", {"UI/Pause Dialogue"}},
+        {"level complete", "Game Play",
+         R"([{"frames": 2}, {"set": "@GameManager#GameManager", "field": "levelComplete", "value": true}, {"advance": 4}])",
+         {"UI/Result"}},
+        {"level failed", "Game Play",
+         R"([{"frames": 2}, {"set": "@GameManager#GameManager", "field": "gameOver", "value": true}, {"advance": 4}])",
+         {"UI/Result"}},
+    };
+    for (const char* name : {"Store", "Insufficient Cash", "Unlock Confirmation", "Insufficient Gold", "Upgrade Confirmation",
+                             "Unlock First", "Store Insufficient Cash", "Player Name", "Help", "Settings Dialogue"})
+        all.push_back(dialogue(name));
+    return all;
+}
+
+std::string scheme(const View& view) {
+    std::string name = view.name;
+    if (name.find("tilt") != std::string::npos) return "Tilt";
+    if (name.find("buttons") != std::string::npos) return "Buttons";
+    return "Steering";
+}
+
+// References in steps resolve at once, in the open scene.
+class ImmediateRefs : public engine::FieldContext {
+public:
+    explicit ImmediateRefs(engine::Engine& engine) : engine_(engine) {}
+    engine::Object* resolveObject(std::string_view path, engine::Object*, std::string&) override { return engine_.find(path); }
+    void defer(std::function<void()> fix) override { fix(); }
+
+private:
+    engine::Engine& engine_;
+};
+
+std::string runStep(engine::Engine& engine, const Json& step) {
+    ImmediateRefs refs(engine);
+    for (auto& [kind, value] : step.items())
+        if (const auto* handler = engine::scenarioSteps().step(kind)) return (*handler)(step, engine, refs);
+    return "no such step: " + step.dump();
+}
+
+// What is wrong on screen: one line per text that overlaps something or leaves the screen.
+std::vector<std::string> problems(engine::Engine& engine, engine::FontFace& font, const View& view) {
+    constexpr float kSlack = 1;   // pixels
+    std::vector<std::string> found;
+    auto shown = shownElements(engine, font, view.roots);
+    for (const ShownElement& text : shown) {
+        if (text.text.empty()) continue;
+        if (!text.box.inside(glm::vec2(engine.screenSize()), kSlack)) found.push_back("'" + text.text + "' (" + text.path + ") leaves the screen");
+        for (const ShownElement& other : shown) {
+            bool own = &other == &text ||
+                       std::find(text.ancestors.begin(), text.ancestors.end(), other.object) != text.ancestors.end() ||
+                       (&other < &text && std::any_of(text.plates.begin(), text.plates.end(),
+                                                      [&](const Box& plate) { return plate.same(other.rect, kSlack); }));
+            if (own || !text.box.overlaps(other.box, kSlack)) continue;
+            if (!other.text.empty() && &other < &text) continue;   // two texts: said once
+            found.push_back("'" + text.text + "' (" + text.path + ") overlaps " + other.path);
+        }
+    }
+    return found;
+}
+
+class Layout : public ::testing::TestWithParam<glm::ivec2> {
+protected:
+    static void SetUpTestSuite() {
+        curbside::registerAllTypes();
+        engine::registerCoreScenarioSteps();
+    }
+    void SetUp() override {
+        auto file = engine::findFont("");
+        if (!file) GTEST_SKIP() << "no font installed";
+        std::string error;
+        font = engine::FontFace::load(*file, error);
+        ASSERT_TRUE(font) << error;
+        launch.dataDir = fs::path(CURBSIDE_SOURCE_DIR) / "assets";
+        launch.saveDir = fs::temp_directory_path() / ("curbside-layout-" + std::to_string(::getpid()));
+        launch.echoLog = false;
+        launch.screen = GetParam();
+    }
+    void TearDown() override { fs::remove_all(launch.saveDir); }
+
+    std::unique_ptr<engine::Engine> open(const View& view) {
+        fs::remove_all(launch.saveDir);
+        launch.scene = view.scene;
+        std::string error;
+        auto engine = curbside::launchEngine(launch, error);
+        if (!engine) return nullptr;
+        const Json prefs = Json::parse(kMenuPrefs);
+        for (auto& [key, value] : prefs.items()) {
+            if (value.is_string()) engine->prefs().setString(key, value.get<std::string>());
+            else engine->prefs().setInt(key, value.get<int>());
+        }
+        engine->prefs().setString("Controls", scheme(view));
+        Json load = Json::object();
+        load["load"] = view.scene;
+        EXPECT_EQ(runStep(*engine, load), "");
+        return engine;
+    }
+
+    engine::Launch launch;
+    std::unique_ptr<engine::FontFace> font;
+};
+
+TEST_P(Layout, NoTextOverlapsAnotherElementOrLeavesTheScreen) {
+    for (const View& view : views()) {
+        SCOPED_TRACE(std::string(view.name) + " at " + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
+        auto engine = open(view);
+        ASSERT_TRUE(engine);
+        const Json steps = Json::parse(view.steps);
+        for (const Json& step : steps) ASSERT_EQ(runStep(*engine, step), "") << step.dump();
+        for (const std::string& path : view.show)
+            if (engine::Object* o = engine->find(path)) o->setActive(true);
+        engine->frame();
+        auto found = problems(*engine, *font, view);
+        std::string all;
+        for (const std::string& line : found) all += "\n  " + line;
+        EXPECT_TRUE(found.empty()) << all;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(720, 1280)),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+
+}  // namespace
+}  // namespace layout_test
