@@ -27,7 +27,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "assets")
 sys.path.insert(0, HERE)
+import level_dressing  # noqa: E402
 import make_vehicles  # noqa: E402
+from level_geometry import Rect, heading_vec, local  # noqa: E402
 
 GM = "@GameManager#GameManager"
 ECONOMY = "@Economy#GameEconomy"
@@ -51,28 +53,18 @@ def r(x):
     return round(x, 3)
 
 
-def heading_vec(h):
-    return (math.sin(math.radians(h)), math.cos(math.radians(h)))
-
-
-def local(pos, h, dx, dz):
-    """The point dx to the right and dz ahead of pos, facing heading h."""
-    f = heading_vec(h)
-    right = (f[1], -f[0])
-    return (pos[0] + right[0] * dx + f[0] * dz, pos[1] + right[1] * dx + f[1] * dz)
-
-
 # ---------------------------------------------------------------------------------------
 # Colours and looks
 
 # Roads and lots share the material the weather retextures (snow on the asphalt).
 ASPHALT = {"name": "road", "color": [0.92, 0.92, 0.92, 1], "texture": "asphalt"}
 LOT = {"name": "road", "color": [1.05, 1.05, 1.04, 1], "texture": "asphalt"}
-KERB = {"color": [0.85, 0.85, 0.8, 1]}
-WALL = {"color": [0.72, 0.7, 0.66, 1]}
-FENCE = {"color": [0.42, 0.33, 0.24, 1]}
-WATER = {"color": [0.15, 0.38, 0.62, 0.85]}
-LINE = {"color": [0.95, 0.95, 0.95, 1]}
+KERB = level_dressing.KERB
+WALL = {"color": [0.86, 0.82, 0.76, 1]}
+WALL_MESH = level_dressing.BODY     # darker at its foot
+WATER = {"color": [0.2, 0.5, 0.72, 0.85]}
+LINE = {"color": [0.957, 0.945, 0.91, 1]}
+BAY = [0.184, 0.827, 0.627, 1]
 PARKED_COLORS = [[0.75, 0.75, 0.78, 1], [0.2, 0.2, 0.22, 1], [0.55, 0.1, 0.12, 1], [0.9, 0.9, 0.88, 1],
                  [0.25, 0.4, 0.6, 1], [0.35, 0.5, 0.3, 1]]
 
@@ -84,12 +76,13 @@ BAYS = {
 }
 
 
-def box(name, pos, size, material, y=None, rotation=0, collider=False, tag=None, components=None):
-    """A box standing on the ground (or centred at y), optionally solid."""
+def box(name, pos, size, material, y=None, rotation=0, collider=False, tag=None, components=None, mesh="box"):
+    """A box standing on the ground (or centred at y), optionally solid; without a mesh,
+    only its collider."""
     cy = size[1] / 2 if y is None else y
     o = {"name": name, "transform": {"position": [r(pos[0]), r(cy), r(pos[1])], "rotation": [0, r(rotation), 0],
                                      "scale": [r(s) for s in size]},
-         "components": [{"type": "MeshRenderer", "mesh": "box", "material": material}]}
+         "components": [{"type": "MeshRenderer", "mesh": mesh, "material": material}] if mesh else []}
     if collider:
         o["components"].append({"type": "BoxCollider"})
     if tag:
@@ -98,13 +91,17 @@ def box(name, pos, size, material, y=None, rotation=0, collider=False, tag=None,
     return o
 
 
-def segment_box(name, a, b, width, height, material, y=None, collider=False, tag=None, components=None, extend=0.0):
+def segment_box(name, a, b, width, height, material, y=None, collider=False, tag=None, components=None, extend=0.0,
+                mesh="box"):
+    mid, heading, length = segment(a, b)
+    return box(name, mid, (width, height, length + extend), material, y=y, rotation=heading, collider=collider, tag=tag,
+               components=components, mesh=mesh)
+
+
+def segment(a, b):
+    """The middle, heading and length of the line from a to b."""
     dx, dz = b[0] - a[0], b[1] - a[1]
-    length = math.hypot(dx, dz) + extend
-    heading = math.degrees(math.atan2(dx, dz))
-    mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
-    return box(name, mid, (width, height, length), material, y=y, rotation=heading, collider=collider, tag=tag,
-               components=components)
+    return ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), math.degrees(math.atan2(dx, dz)), math.hypot(dx, dz)
 
 
 def fail_cause(reason):
@@ -127,6 +124,10 @@ class Level:
         self.goals = []           # places that complete the level
         self.ground_y = 0.0
         self.night = []           # lamp glows, shown by the night setting
+        self.extent = None        # the fence: xmin, xmax, zmin, zmax
+        self.ground = []          # Rects of the roads and lots
+        self.keep_clear = []      # Rects where no scenery goes: water, bays, cars, buildings, decks
+        self.buildings = []       # (centre, size, height, colour) of the course's own buildings
 
     # -- naming --------------------------------------------------------------------------
     def unique(self, base):
@@ -146,6 +147,8 @@ class Level:
 
     def road(self, a, b, width, material=ASPHALT, lines=True):
         self.add(segment_box(self.unique("Road"), a, b, width, 0.1, material, y=-0.04, extend=width))
+        mid, heading, length = segment(a, b)
+        self.ground.append(Rect(mid, heading, width, length + width, top=0.01))
         if lines:
             dx, dz = b[0] - a[0], b[1] - a[1]
             length = math.hypot(dx, dz)
@@ -158,66 +161,52 @@ class Level:
 
     def lot(self, center, size, rotation=0):
         self.add(box(self.unique("Lot"), center, (size[0], 0.1, size[1]), LOT, y=-0.035, rotation=rotation))
+        self.ground.append(Rect(center, rotation, size[0], size[1], top=0.015, kind="lot"))
 
     # -- bounds --------------------------------------------------------------------------
-    def wall(self, a, b, height=1.4, material=WALL, thickness=0.4, base=0.0):
+    def wall(self, a, b, height=1.4, material=WALL, thickness=0.4, base=0.0, mesh=WALL_MESH):
         if base == 0:
             self.solid.append((a, b))
         return self.add(segment_box(self.unique("Wall"), a, b, thickness, height, material, collider=True,
-                                    extend=thickness, y=base + height / 2))
+                                    extend=thickness, y=base + height / 2, mesh=mesh))
 
     def deck(self, center, size, top):
         """A raised floor (a car park's upper deck) with its top at `top`."""
         self.add(box(self.unique("Deck"), center, (size[0], 0.4, size[1]), LOT, y=top - 0.2, collider=True))
+        self.keep_clear.append(Rect(center, 0, size[0], size[1]))
         for dx in (-1, 1):
             for dz in (-1, 1):
                 post = (center[0] + dx * (size[0] / 2 - 0.4), center[1] + dz * (size[1] / 2 - 0.4))
                 self.add(box(self.unique("Pillar"), post, (0.6, top - 0.4, 0.6), WALL, collider=True))
 
     def fence(self, a, b):
-        return self.wall(a, b, height=1.2, material=FENCE, thickness=0.25)
+        """A solid line of fence panels, each a little under or over 3 m long."""
+        wall = self.wall(a, b, height=1.2, thickness=0.25, mesh=None)
+        mid, heading, length = segment(a, b)
+        panels = max(1, int(math.ceil(length / 3.0)))
+        for i in range(panels):
+            t = -length / 2 + (i + 0.5) * length / panels
+            p = local(mid, heading, 0, t)
+            self.add({"name": self.unique("Fence"), "transform": {"position": [r(p[0]), 0, r(p[1])],
+                                                                 "rotation": [0, r(heading), 0],
+                                                                 "scale": [1, 1, r(length / panels / 3.0)]},
+                      "components": [{"type": "MeshRenderer", "mesh": "models/props/fence.obj",
+                                      "material": {"color": [1, 1, 1, 1]}}]})
+        return wall
 
     def bounds(self, xmin, xmax, zmin, zmax):
         corners = [(xmin, zmin), (xmax, zmin), (xmax, zmax), (xmin, zmax)]
         for a, b in zip(corners, corners[1:] + corners[:1]):
             self.fence(a, b)
-        self.scenery(xmin, xmax, zmin, zmax)
-
-    def lamp(self, pos):
-        """A street lamp; its glow and the pool of light under it are night lights."""
-        name = self.unique("Lamp")
-        self.add({"name": name, "transform": {"position": [r(pos[0]), 0, r(pos[1])]}, "children": [
-            {"name": "Pole", "transform": {"position": [0, 2.2, 0], "scale": [0.15, 2.2, 0.15]},
-             "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": {"color": [0.3, 0.3, 0.32, 1]}}]},
-            {"name": "Head", "transform": {"position": [0, 4.45, 0], "scale": [0.7, 0.18, 0.4]},
-             "components": [{"type": "MeshRenderer", "mesh": "box", "material": {"color": [0.85, 0.82, 0.7, 1]}}]}]})
-        self.night.append({"name": name + " Glow", "transform": {"position": [r(pos[0]), 4.35, r(pos[1])]}, "children": [
-            {"name": "Bulb", "transform": {"scale": [0.6, 0.12, 0.35]},
-             "components": [{"type": "MeshRenderer", "mesh": "box",
-                             "material": {"color": [1, 0.9, 0.6, 1], "shader": "unlit"}}]},
-            {"name": "Pool", "transform": {"position": [0, -4.31, 0], "rotation": [90, 0, 0], "scale": [7, 7, 1]},
-             "components": [{"type": "SpriteRenderer", "color": [1, 0.85, 0.5, 0.22]}]}]})
-
-    def scenery(self, xmin, xmax, zmin, zmax):
-        """Trees just outside the fence, lamps just inside it."""
-        for x in (xmin + 1, xmax - 1):
-            steps = max(1, int((zmax - zmin) // 24))
-            for i in range(steps + 1):
-                self.lamp((x, zmin + 1 + (zmax - zmin - 2) * i / steps))
-        k = 0
-        for z in range(int(zmin), int(zmax) + 1, 14):
-            for x, side in ((xmin - 3, "L"), (xmax + 3, "R")):
-                k += 1
-                self.add(tree("Tree %s%d" % (side, k), (x, z + (k % 3) * 2)))
-        for x in range(int(xmin) + 6, int(xmax), 16):
-            self.add(tree(self.unique("Tree"), (x, zmax + 4)))
-            self.add(tree(self.unique("Tree"), (x + 5, zmin - 4)))
+        self.extent = (xmin, xmax, zmin, zmax)
 
     def water(self, a, b, width, reason="Fell in the water"):
         o = segment_box(self.unique("Water"), a, b, width, 0.06, WATER, y=0.012,
                         components=[{"type": "BoxCollider", "isTrigger": True, "center": [0, 10, 0],
                                      "size": [1, 20, 1]}, fail_cause(reason)])
         o["tag"] = "GameOver"
+        mid, heading, length = segment(a, b)
+        self.keep_clear.append(Rect(mid, heading, width, length))
         return self.add(o)
 
     # -- hazards -------------------------------------------------------------------------
@@ -241,6 +230,7 @@ class Level:
         top = max(p[1] for p in v["profile"])
         if "box" in v:
             top = v["box"]["top"]
+        self.keep_clear.append(Rect(pos, heading, v["width"] + 0.6, v["length"] + 0.6))
         return self.add({
             "name": self.unique("Parked Car"), "tag": "Hurdle",
             "transform": {"position": [r(pos[0]), r(y), r(pos[1])], "rotation": [0, r(heading), 0]},
@@ -371,8 +361,10 @@ class Level:
                       "transform": {"position": [r(a[0] + (b[0] - a[0]) * t), height, r(a[1] + (b[1] - a[1]) * t)],
                                     "scale": [1.6, 0.2, 0.1]}})
 
-    def building(self, center, size, height, color=(0.62, 0.58, 0.52, 1)):
-        self.add(box(self.unique("Building"), center, (size[0], height, size[1]), {"color": list(color)}, collider=True))
+    def building(self, center, size, height, color=None):
+        """A solid building on the course (drawn with the scenery, which gives it windows)."""
+        self.buildings.append((center, size, height, color))
+        self.keep_clear.append(Rect(center, 0, size[0], size[1]))
         hx, hz = size[0] / 2, size[1] / 2
         self.solid += [((center[0] - hx, center[1] - hz), (center[0] + hx, center[1] - hz)),
                        ((center[0] - hx, center[1] + hz), (center[0] + hx, center[1] + hz)),
@@ -419,6 +411,10 @@ class Level:
                                                         "scale": [r(width), r(depth), 1]}},
                                "Front": zone(front), "Rear": zone(rear)}})
         self.goals.append(rectangle(center, heading, width, depth))
+        self.keep_clear.append(Rect(center, heading, width + 1.6, depth + 1.0))
+        for side in (-1, 1):
+            line = local(center, heading, side * (width / 2 + 0.1), 0)
+            self.add(box(self.unique("Bay Line"), line, (0.14, 0.02, depth), LINE, y=y + 0.02, rotation=heading))
         far_end = local(center, heading, 0, stop * (half + 0.2))
         if closure in ("wall", "garage"):
             a = local(far_end, heading, -width / 2 - 0.8, 0)
@@ -580,14 +576,6 @@ def nearest_wall(pos, d, walls):
         if t > 0 and -0.01 <= s <= 1.01 and (best is None or t < best):
             best = t
     return best
-
-
-def tree(name, pos):
-    return {"name": name, "transform": {"position": [r(pos[0]), 0, r(pos[1])]}, "children": [
-        {"name": "Trunk", "transform": {"position": [0, 0.8, 0], "scale": [0.3, 1.6, 0.3]},
-         "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": {"color": [0.45, 0.3, 0.15, 1]}}]},
-        {"name": "Crown", "transform": {"position": [0, 1.6, 0], "scale": [2.2, 3, 2.2]},
-         "components": [{"type": "MeshRenderer", "mesh": "cone", "material": {"color": [0.15, 0.5, 0.2, 1]}}]}]}
 
 
 # ---------------------------------------------------------------------------------------
@@ -1103,7 +1091,7 @@ def harbour(L):
     L.water((14, 48), (40, 48), 8)
     L.cones((3.2, 16), (3.2, 26), 3)
     bay = L.bay((34, 40), 90, closure="wall")
-    L.building((6, 49), (10, 6), 6, color=(0.8, 0.5, 0.1, 1))
+    L.building((6, 49), (10, 6), 6)
     L.bounds(-12.5, 40, -8, 53)
     L.wp((0, 24), 10)
     L.curve((0, 24), 0, (12, 40), 90, 7)
@@ -1164,7 +1152,7 @@ def airport(L):
     L.add(box("Barrier Post", (-5.8, 16), (2, 1.2, 1), WALL, collider=True))
     L.add(box("Barrier Kiosk", (5.2, 16), (3.6, 2.6, 2), WALL, collider=True))
     L.lot((-10, 54), (40, 28))
-    L.building((-10, 74), (40, 8), 9, color=(0.7, 0.78, 0.85, 1))
+    L.building((-10, 74), (40, 8), 9)
     bay = L.bay((-16, 64), 0, kind="long")
     L.parked_car((-22, 64), 0, 5)
     L.parked_car((-10, 64), 0, 4)
@@ -1240,6 +1228,7 @@ def build(fn, n):
     L = Level(n, "", CARS)
     fn(L)
     L.check_one_pedal()
+    level_dressing.dress(L)
     return L
 
 

@@ -267,14 +267,14 @@ def building_body():
 
 
 def skyline():
-    """The distant town round the course: low blocks and tree clumps on a ring 150 to 185 m
+    """The distant town round the course: low blocks and tree clumps on a ring 140 to 170 m
     out, hazy toward the sky's horizon colour."""
     m = Mesh()
     rnd = random.Random(11)
     haze = hex_color("#C9CFD6")
     a = 0.0
     while a < 2 * math.pi:
-        radius = 150 + rnd.random() * 35
+        radius = 140 + rnd.random() * 30
         cx, cz = radius * math.sin(a), radius * math.cos(a)
         if rnd.random() < 0.45:
             r = 5 + rnd.random() * 6

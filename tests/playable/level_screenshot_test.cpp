@@ -18,7 +18,7 @@ constexpr int kAfterIntroFrames = 60 * 21;   // the intro orbits for 20 s
 using PixelTest = std::function<bool(glm::vec3)>;
 
 bool reddish(glm::vec3 c) { return c.r > 0.45f && c.g < 0.3f && c.b < 0.3f; }
-bool yellowish(glm::vec3 c) { return c.r > 0.6f && c.g > 0.55f && c.b < 0.3f; }
+bool tealish(glm::vec3 c) { return c.g > 0.55f && c.b > 0.4f && c.r < 0.45f && c.g > c.b; }
 bool whitish(glm::vec3 c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
 
 class LevelScreenshot : public ::testing::Test {
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(LevelScreenshot, TheCarTheBayAndTheHudAreOnScreen) {
     EXPECT_GT(shownBy("Vehicle 1", reddish), 2000) << "the red car in front of the chase camera";
-    EXPECT_GT(shownBy("Level 1/Bay", yellowish), 30) << "the yellow bay marker down the road";
+    EXPECT_GT(shownBy("Level 1/Bay", tealish), 30) << "the teal bay marker down the road";
     EXPECT_GT(shownBy("HUD", reddish, {1000, 40}, {1100, 140}), 5000) << "the brake pedal, bottom right";
     EXPECT_GT(shownBy("HUD/Time", whitish, {540, 650}, {740, 710}), 40) << "the countdown's digits";
 }
