@@ -54,7 +54,7 @@ def splash_scene():
                                              DIM_INK), bar], r=rect(stretch=True), active=False)
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}], [
         panel("Background", rect(stretch=True), [], color=[0.1, 0.13, 0.2, 1]),
-        label("Title", "CURBSIDE", rect((0.5, 0.5), (0, 90), (1000, 160)), 120, ACTION),
+        label("Title", "CURBSIDE", rect((0.5, 0.5), (0, 90), (1000, 160)), 120, ACTION, bold=True),
         label("Tagline", "Park it like you mean it", rect((0.5, 0.5), (0, -10), (900, 60)), 34, DIM_INK),
         loading,
     ], rect(stretch=True))
@@ -90,7 +90,7 @@ def top_bar():
         return panel(name + " Panel", rect((1, 1), (x, -40), (210, 56)), portrait=rect((1, 1), (x, -130), (210, 56)),
                      children=[
             icon("Icon", sprite, rect((0, 0.5), (30, 0), (40, 40))),
-            label("Value", "0", rect((1, 0.5), (-80, 0), (140, 50)), 32, GOLD, "MiddleRight")])
+            label("Value", "0", rect((1, 0.5), (-80, 0), (140, 50)), 32, GOLD, "MiddleRight", bold=True)])
     free_cash = button("Free Cash", "FREE CASH", rect((0, 1), (130, -40), (220, 56)),
                        [call("@Canvas/Top Bar/Free Cash#FreeCash", "ShowAd")], color=GOOD, size=BODY,
                        glyph="ui/icon_coin", portrait=rect((0, 1), (130, -130), (220, 56)),
@@ -125,7 +125,7 @@ def main_menu():
                [call(dialogs + "/Player Name#Dialogue", "ShowDialogue")], color=QUIET, size=SMALL)])
     more = button("More Games", "MORE GAMES", rect((1, 0), (-200, 140), (340, 60)), [], color=QUIET, size=BODY,
                   extra=[{"type": "NewGame"}])
-    title = label("Title", "CURBSIDE", rect((0, 1), (330, -112), (620, 100)), 88, ACTION,
+    title = label("Title", "CURBSIDE", rect((0, 1), (330, -112), (620, 100)), 80, ACTION, bold=True,
                   portrait=rect((0.5, 1), (0, -300), (620, 110)))
     return obj("Main Menu", [
         {"type": "MainMenu", "selectionManager": MANAGER, "loading": None},
@@ -142,7 +142,7 @@ def rating_row(name, caption, y):
             obj("Bar", [rounded(ACTION, corner=8)], r={"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                         "anchoredPosition": [0, 0], "sizeDelta": [0, 0],
                                                         "pivot": [0, 0.5]})], color=TRACK),
-        label("Value", "0", rect((0, 0.5), (395, 0), (60, 36)), BODY, INK, "MiddleRight")], rect((0, 1), (0, y), (0, 40),
+        label("Value", "0", rect((0, 0.5), (395, 0), (60, 36)), BODY, INK, "MiddleRight", bold=True)], rect((0, 1), (0, y), (0, 40),
                                                                                           pivot=(0, 0.5)))
 
 
@@ -151,8 +151,8 @@ def vehicle_page():
     selection = page + "#VehicleSelection"
     details = panel("Details", rect((0, 0.5), (260, 40), (440, 430)), portrait=rect((0.5, 0), (0, 470), (440, 410)),
                     children=[
-        label("Name", "", rect((0.5, 1), (0, -40), (400, 56)), HEADING),
-        label("Price", "", rect((0.5, 1), (0, -90), (400, 40)), BUTTON, GOLD),
+        label("Name", "", rect((0.5, 1), (0, -40), (400, 56)), HEADING, bold=True),
+        label("Price", "", rect((0.5, 1), (0, -90), (400, 40)), BUTTON, GOLD, bold=True),
         rating_row("Acceleration", "ACCEL", -150),
         rating_row("Speed", "SPEED", -200),
         rating_row("Brake", "BRAKES", -250),
@@ -200,7 +200,7 @@ def vehicle_page():
         {"type": "GarageActions", "vehicleSelection": selection, "vehicleUnlock": page + "#VehicleUnlock",
          "vehicleUpgrade": page + "#VehicleUpgrade", "upgradesText": page + "/Details/Upgrades#Text"},
     ]
-    heading = label("Heading", "GARAGE", rect((0.5, 1), (160, -90), (400, 60)), HEADING, ACTION,
+    heading = label("Heading", "GARAGE", rect((0.5, 1), (160, -90), (400, 60)), HEADING, ACTION, bold=True,
                     portrait=rect((0.5, 1), (0, -250), (400, 60)))
     # Active in the data so the economy reads the balances before the first page is chosen.
     return obj("Vehicle Selection", components, [heading, details] + arrows + actions, rect(stretch=True))
@@ -213,7 +213,7 @@ def level_button(number, detail, at, portrait_at):
         {"type": "Level", "levelSelection": "@" + LEVEL_PAGE + "#LevelSelection",
          "levelNoText": "@" + path + "/Number#Text", "levelTileText": None, "LockImage": "@" + path + "/Lock",
          "levelDetail": detail}], [
-        label("Number", str(number), rect((0.5, 0.5), (0, 12), (90, 56)), HEADING),
+        label("Number", str(number), rect((0.5, 0.5), (0, 12), (90, 56)), HEADING, bold=True),
         label("Best", "", rect((0.5, 0), (0, 18), (140, 26)), SMALL, GOLD, extra=[{"type": "LevelBest", "level": number}]),
         panel("Lock", rect((1, 1), (-22, -22), (34, 34)), [icon("Icon", "ui/icon_lock", rect(size=(22, 22)))],
               color=[0.05, 0.05, 0.07, 0.8])], rect((0.5, 0.5), at, (150, 120)),
@@ -245,14 +245,14 @@ def level_page():
                  "LevelLockDiaogue": None}
     typing = {"type": "TextTypeEffect"}
     info = panel("Info", rect((0.5, 0), (0, 165), (860, 110)), [
-        label("Level", "", rect((0, 1), (120, -30), (220, 44)), 32, ACTION, "MiddleLeft", [typing]),
+        label("Level", "", rect((0, 1), (120, -30), (220, 44)), 32, ACTION, "MiddleLeft", [typing], bold=True),
         label("Detail", "", rect((0.5, 0), (0, 35), (820, 56)), BODY, DIM_INK, "MiddleLeft", [typing],
               portrait=rect((0.5, 0), (0, 42), (640, 70)))], portrait=rect((0.5, 0), (0, 190), (680, 130)))
     ls = "@" + LEVEL_PAGE + "#LevelSelection"
     tint = {"type": "SelectedLevelTint", "levelSelection": ls, "selectedColor": ACTION, "normalColor": SECOND}
     return obj("Level Selection", [selection, tint], [
         backdrop("Backdrop"),
-        label("Heading", "CHOOSE A LEVEL", rect((0.5, 1), (0, -90), (600, 60)), HEADING, ACTION,
+        label("Heading", "CHOOSE A LEVEL", rect((0.5, 1), (0, -90), (600, 60)), HEADING, ACTION, bold=True,
               portrait=rect((0.5, 1), (0, -250), (600, 60))),
         obj("Pages", [controller], level_pages(data["levels"], per_page), rect((0.5, 0.5), (0, 40), (900, 320)),
             portrait=rect((0.5, 0.5), (0, 0), (340, 740))),
@@ -297,7 +297,8 @@ def mode_dialog():
         button("Close", "DONE", rect((0.5, 0.5), (0, -160), (220, 64)),
                [call("@Canvas/Mode Selection#ModeSelection", "HideModeSelectionDialogue")], color=ACTION),
     ]
-    body = panel("Body", rect(size=(680, 440)), [label("Title", "MODE", rect((0.5, 1), (0, -40), (400, 60)), HEADING)]
+    body = panel("Body", rect(size=(680, 440)), [label("Title", "MODE", rect((0.5, 1), (0, -40), (400, 60)), HEADING,
+                                                      bold=True)]
                  + toggles)
     dialog = obj("Dialog", [image(SHADE), escape("@Canvas/Mode Selection#ModeSelection", "HideModeSelectionDialogue")],
                  [body], rect(stretch=True), active=False)
@@ -387,7 +388,7 @@ def rate_dialog():
                color=QUIET, size=BODY),
     ]
     body = panel("Body", rect(size=(620, 380)), [
-        label("Title", "ENJOYING CURBSIDE?", rect((0.5, 1), (0, -44), (580, 60)), HEADING),
+        label("Title", "ENJOYING CURBSIDE?", rect((0.5, 1), (0, -44), (580, 60)), HEADING, bold=True),
         label("Message", "A rating helps other drivers find the game.", rect(pos=(0, 60), size=(560, 60)), BODY,
               DIM_INK)] + buttons)
     return backdrop("Rate Us", components=[escape(rate, "NotNow")], children=[body], active=False)
@@ -396,7 +397,7 @@ def rate_dialog():
 def exit_dialog():
     exit_ = "@Canvas/Main Menu#ExitDialogue"
     body = panel("Body", rect(size=(560, 300)), [
-        label("Title", "QUIT CURBSIDE?", rect((0.5, 1), (0, -50), (500, 60)), HEADING),
+        label("Title", "QUIT CURBSIDE?", rect((0.5, 1), (0, -50), (500, 60)), HEADING, bold=True),
         button("Yes", "QUIT", rect(pos=(-120, -60), size=(200, 70)), [call(exit_, "Exit")], color=BAD),
         button("No", "STAY", rect(pos=(120, -60), size=(200, 70)), [call(exit_, "No")], color=ACTION)])
     return backdrop("Exit", children=[body], active=False)

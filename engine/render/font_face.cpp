@@ -135,4 +135,12 @@ std::optional<std::filesystem::path> findFont(const std::string& preferred) {
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> findBoldFont(const std::filesystem::path& regular) {
+    std::filesystem::path bold = regular;
+    bold.replace_filename(regular.stem().string() + "-Bold" + regular.extension().string());
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(bold, ec)) return bold;
+    return std::nullopt;
+}
+
 }  // namespace engine

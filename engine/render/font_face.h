@@ -56,4 +56,7 @@ private:
 // Debian's fonts-dejavu-core puts it.
 std::optional<std::filesystem::path> findFont(const std::string& preferred);
 
+// The bold face beside a font file ("DejaVuSans.ttf" -> "DejaVuSans-Bold.ttf"), if there is one.
+std::optional<std::filesystem::path> findBoldFont(const std::filesystem::path& regular);
+
 }  // namespace engine

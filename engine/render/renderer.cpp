@@ -19,14 +19,19 @@ Renderer::~Renderer() = default;
 std::unique_ptr<Renderer> Renderer::create(Engine& engine, bool gles, const std::string& fontPath, std::string& error) {
     std::unique_ptr<Renderer> r(new Renderer(engine));
     std::string fontError;
-    if (auto file = findFont(fontPath)) r->font_ = FontFace::load(*file, fontError);
-    else fontError = "no font found (install fonts-dejavu-core or set CURBSIDE_FONT)";
+    if (auto file = findFont(fontPath)) {
+        r->font_ = FontFace::load(*file, fontError);
+        std::string boldError;
+        if (auto bold = findBoldFont(*file)) r->bold_ = FontFace::load(*bold, boldError);
+    } else {
+        fontError = "no font found (install fonts-dejavu-core or set CURBSIDE_FONT)";
+    }
     if (!r->font_) engine.log().write(fontError + "; texts are not drawn");
     std::string shaderError;
     r->scene_ = std::make_unique<ScenePass>(r->textures_, gles, shaderError);
     if (shaderError.empty()) r->sky_ = std::make_unique<SkyPass>(r->textures_, gles, shaderError);
     if (shaderError.empty()) r->particles_ = std::make_unique<ParticlePass>(gles, shaderError);
-    if (shaderError.empty()) r->ui_ = std::make_unique<UiPass>(r->textures_, r->font_.get(), gles, shaderError);
+    if (shaderError.empty()) r->ui_ = std::make_unique<UiPass>(r->textures_, r->font_.get(), r->bold_.get(), gles, shaderError);
     if (shaderError.empty()) return r;
     error = "shaders do not build: " + shaderError;
     return nullptr;

@@ -53,6 +53,7 @@ private:
 
     TextureCache textures_;
     std::unique_ptr<FontFace> font_;
+    std::unique_ptr<FontFace> bold_;   // null: bold texts use font_
     std::unique_ptr<ScenePass> scene_;
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<ParticlePass> particles_;

@@ -23,8 +23,8 @@ constexpr float kFocusFrameWidth = 4;   // pixels
 constexpr glm::vec4 kFocusFrameColor{1, 0.95f, 0.6f, 1};
 }  // namespace
 
-UiPass::UiPass(TextureCache& textures, FontFace* font, bool gles, std::string& error)
-    : textures_(textures), font_(font) {
+UiPass::UiPass(TextureCache& textures, FontFace* font, FontFace* bold, bool gles, std::string& error)
+    : textures_(textures), font_(font), bold_(bold ? bold : font) {
     if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, gles, error)) return;
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
@@ -80,8 +80,8 @@ void UiPass::addImage(const UiElement& element, const Image& image) {
     }
 }
 
-unsigned UiPass::glyphTexture(const GlyphBitmap& bitmap) {
-    auto it = glyphTextures_.find(bitmap.pixelSize);
+unsigned UiPass::glyphTexture(const FontFace& face, const GlyphBitmap& bitmap) {
+    auto it = glyphTextures_.find({&face, bitmap.pixelSize});
     if (it != glyphTextures_.end()) return it->second;
     unsigned id = 0;
     glGenTextures(1, &id);
@@ -96,7 +96,7 @@ unsigned UiPass::glyphTexture(const GlyphBitmap& bitmap) {
     // Coverage reads as white with that alpha, so one shader draws pictures and text.
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
-    return glyphTextures_[bitmap.pixelSize] = id;
+    return glyphTextures_[{&face, bitmap.pixelSize}] = id;
 }
 
 void UiPass::addText(Engine& engine, const UiElement& element, const Text& text) {
@@ -104,10 +104,11 @@ void UiPass::addText(Engine& engine, const UiElement& element, const Text& text)
     if (color.a <= 0) return;
     const ScreenRect& rect = element.screen;
     float pixelsPerUnit = glm::length(glm::vec2(rect.toScreen[0]));
-    const GlyphBitmap& bitmap = font_->bitmap(FontFace::bakeSize(static_cast<float>(text.fontSize) * pixelsPerUnit));
+    FontFace& face = text.fontStyle == FontStyle::Bold ? *bold_ : *font_;
+    const GlyphBitmap& bitmap = face.bitmap(FontFace::bakeSize(static_cast<float>(text.fontSize) * pixelsPerUnit));
     if (bitmap.glyphs.empty()) return;
     const TextLayout& layout = layouter_.layout(bitmap, text.text, static_cast<float>(text.fontSize), rect.min, rect.max, text.alignment);
-    unsigned texture = glyphTexture(bitmap);
+    unsigned texture = glyphTexture(face, bitmap);
     for (const PlacedGlyph& g : layout.glyphs) {
         Vertex a{rect.screenPoint(g.min), g.uvMin, color};
         Vertex b{rect.screenPoint({g.max.x, g.min.y}), {g.uvMax.x, g.uvMin.y}, color};

@@ -29,8 +29,9 @@ struct UiElement;
 
 class UiPass {
 public:
-    // `font` may be null: texts are then not drawn (the renderer said why, once).
-    UiPass(TextureCache& textures, FontFace* font, bool gles, std::string& error);
+    // `font` may be null: texts are then not drawn (the renderer said why, once). Bold texts
+    // use `bold`, or `font` without it.
+    UiPass(TextureCache& textures, FontFace* font, FontFace* bold, bool gles, std::string& error);
     ~UiPass();
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
@@ -50,11 +51,12 @@ private:
     void addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c,
                      std::optional<glm::vec2> solidUv = std::nullopt);
     void addPlainTriangle(Vertex a, Vertex b, Vertex c);   // white: the current run's solid patch, if it has one
-    unsigned glyphTexture(const GlyphBitmap& bitmap);
+    unsigned glyphTexture(const FontFace& face, const GlyphBitmap& bitmap);
     void flush();
 
     TextureCache& textures_;
     FontFace* font_;
+    FontFace* bold_;
     GlProgram program_;
     StreamBuffer buffer_;
     unsigned vertexArray_ = 0;
@@ -66,7 +68,7 @@ private:
         std::optional<glm::vec2> solidUv;   // where its texture is fully white and opaque
     };
     std::vector<Run> runs_;
-    std::map<int, unsigned> glyphTextures_;                 // by bake size
+    std::map<std::pair<const FontFace*, int>, unsigned> glyphTextures_;   // by face and bake size
     std::size_t drawCalls_ = 0;
 };
 

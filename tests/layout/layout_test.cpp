@@ -111,10 +111,10 @@ std::string runStep(engine::Engine& engine, const Json& step) {
 }
 
 // What is wrong on screen: one line per text that overlaps something or leaves the screen.
-std::vector<std::string> problems(engine::Engine& engine, engine::FontFace& font, const View& view) {
+std::vector<std::string> problems(engine::Engine& engine, const Fonts& fonts, const View& view) {
     constexpr float kSlack = 1;   // pixels
     std::vector<std::string> found;
-    auto shown = shownElements(engine, font, view.roots);
+    auto shown = shownElements(engine, fonts, view.roots);
     for (const ShownElement& text : shown) {
         if (text.text.empty()) continue;
         if (!text.box.inside(glm::vec2(engine.screenSize()), kSlack)) found.push_back("'" + text.text + "' (" + text.path + ") leaves the screen");
@@ -143,6 +143,7 @@ protected:
         std::string error;
         font = engine::FontFace::load(*file, error);
         ASSERT_TRUE(font) << error;
+        if (auto boldFile = engine::findBoldFont(*file)) bold = engine::FontFace::load(*boldFile, error);
         launch.dataDir = fs::path(CURBSIDE_SOURCE_DIR) / "assets";
         launch.saveDir = fs::temp_directory_path() / ("curbside-layout-" + std::to_string(::getpid()));
         launch.echoLog = false;
@@ -169,7 +170,7 @@ protected:
     }
 
     engine::Launch launch;
-    std::unique_ptr<engine::FontFace> font;
+    std::unique_ptr<engine::FontFace> font, bold;
 };
 
 TEST_P(Layout, NoTextOverlapsAnotherElementOrLeavesTheScreen) {
@@ -182,7 +183,7 @@ TEST_P(Layout, NoTextOverlapsAnotherElementOrLeavesTheScreen) {
         for (const std::string& path : view.show)
             if (engine::Object* o = engine->find(path)) o->setActive(true);
         engine->frame();
-        auto found = problems(*engine, *font, view);
+        auto found = problems(*engine, {*font, bold ? *bold : *font}, view);
         std::string all;
         for (const std::string& line : found) all += "\n  " + line;
         EXPECT_TRUE(found.empty()) << all;

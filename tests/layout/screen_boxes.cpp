@@ -42,7 +42,8 @@ bool under(const Object& object, const std::vector<const Object*>& roots) {
 }
 
 // Where the glyphs of `text` land on screen; empty when it has none to draw.
-std::optional<Box> glyphBox(FontFace& font, const UiElement& element, const Text& text) {
+std::optional<Box> glyphBox(const Fonts& fonts, const UiElement& element, const Text& text) {
+    FontFace& font = text.fontStyle == FontStyle::Bold ? fonts.bold : fonts.regular;
     const ScreenRect& rect = element.screen;
     float pixelsPerUnit = glm::length(glm::vec2(rect.toScreen[0]));
     const GlyphBitmap& bitmap = font.bitmap(FontFace::bakeSize(static_cast<float>(text.fontSize) * pixelsPerUnit));
@@ -65,7 +66,7 @@ bool fullScreen(const UiElement& element, glm::vec2 screen) {
 
 }  // namespace
 
-std::vector<ShownElement> shownElements(Engine& engine, FontFace& font, const std::vector<std::string>& roots) {
+std::vector<ShownElement> shownElements(Engine& engine, const Fonts& fonts, const std::vector<std::string>& roots) {
     std::vector<const Object*> rootObjects;
     for (const std::string& path : roots)
         if (const Object* o = engine.find(path)) rootObjects.push_back(o);
@@ -81,7 +82,7 @@ std::vector<ShownElement> shownElements(Engine& engine, FontFace& font, const st
         Box rect{element.boundsMin, element.boundsMax};
         ShownElement e{pathOf(*element.object), {}, rect, rect, {rect}, {}, element.object};
         if (auto* text = dynamic_cast<Text*>(graphic)) {
-            auto box = glyphBox(font, element, *text);
+            auto box = glyphBox(fonts, element, *text);
             if (!box) continue;
             e.text = text->text, e.box = *box;
         } else if (!dynamic_cast<Image*>(graphic)) {

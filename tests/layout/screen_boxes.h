@@ -34,7 +34,11 @@ struct ShownElement {
 
 std::string pathOf(const engine::Object& object);
 
-std::vector<ShownElement> shownElements(engine::Engine& engine, engine::FontFace& font,
-                                        const std::vector<std::string>& roots);
+struct Fonts {
+    engine::FontFace& regular;
+    engine::FontFace& bold;
+};
+
+std::vector<ShownElement> shownElements(engine::Engine& engine, const Fonts& fonts, const std::vector<std::string>& roots);
 
 }  // namespace layout_test

@@ -24,6 +24,16 @@ TEST(FontFace, BakeSizesAreAFewSteps) {
     std::string error;
     EXPECT_FALSE(FontFace::load("/no/such/font.ttf", error));
     EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos);
+    EXPECT_FALSE(findBoldFont("/no/such/font.ttf"));
+}
+
+TEST(FontFace, TheBoldFaceIsFoundBesideTheRegularOne) {
+    auto file = findFont("");
+    if (!file || file->filename() != "DejaVuSans.ttf") GTEST_SKIP() << "DejaVu Sans is not installed";
+    auto bold = findBoldFont(*file);
+    ASSERT_TRUE(bold);
+    EXPECT_EQ(bold->filename(), "DejaVuSans-Bold.ttf");
+    EXPECT_EQ(bold->parent_path(), file->parent_path());
 }
 
 class TextLayoutTest : public ::testing::Test {

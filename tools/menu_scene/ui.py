@@ -77,12 +77,17 @@ def image(color, **fields):
     return {"type": "Image", "color": list(color), **fields}
 
 
-def text_component(value, size=28, color=INK, align="MiddleCenter"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": list(color), "alignment": align}
+def text_component(value, size=28, color=INK, align="MiddleCenter", bold=False):
+    """A label's text; headings and numbers are bold."""
+    t = {"type": "Text", "text": value, "fontSize": size, "color": list(color), "alignment": align}
+    if bold:
+        t["fontStyle"] = "Bold"
+    return t
 
 
-def label(name, value, r, size=28, color=INK, align="MiddleCenter", extra=None, children=None, portrait=None):
-    return obj(name, [text_component(value, size, color, align)] + (extra or []), children, r, portrait=portrait)
+def label(name, value, r, size=28, color=INK, align="MiddleCenter", extra=None, children=None, portrait=None,
+          bold=False):
+    return obj(name, [text_component(value, size, color, align, bold)] + (extra or []), children, r, portrait=portrait)
 
 
 def call(target, op, arg=None):
@@ -133,7 +138,7 @@ def dialogue(name, path, title, body_children, size=(620, 380), components=None)
     no hide transition, so a dialogue opened again shows its body where it already stands.
     """
     body = panel("Body", rect(pos=(0, -700), size=size),
-                 [label("Title", title, rect((0.5, 1), (0, -44), (size[0] - 40, 60)), size=HEADING)] + body_children)
+                 [label("Title", title, rect((0.5, 1), (0, -44), (size[0] - 40, 60)), size=HEADING, bold=True)] + body_children)
     show = obj("Show Transition", [{"type": "ShowDialogueTransition", "dialogueBody": "@" + path + "/Body"}])
     return obj(name, [image(SHADE), {"type": "Dialogue", "ShowTransition": "@" + path + "/Show Transition"},
                       escape("@" + path + "#Dialogue", "HideDialogue")] + (components or []), [body, show],
