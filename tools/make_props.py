@@ -166,7 +166,7 @@ def road_block():
 
 def bollard():
     m = Mesh()
-    bands(m, 10, lambda y: 0.12 if y < 0.8 else 0.12 - (y - 0.8) * 0.7, [0, 0.62, 0.72, 0.8, 0.92],
+    bands(m, 8, lambda y: 0.12 if y < 0.8 else 0.12 - (y - 0.8) * 0.7, [0, 0.62, 0.72, 0.8, 0.92],
           [grounded(SLATE, 0.6), YELLOW, SLATE, SLATE])
     return m
 
@@ -199,15 +199,18 @@ def lamp_post():
 
 
 def fence():
-    """A 3 m fence panel along Z between two posts, ground at y = 0."""
+    """A 3 m fence panel along Z between two posts, ground at y = 0: rails and boards seen
+    from either side, no faces that never show."""
     m = Mesh()
     for z in (-1.5, 1.5):
         m.box((-0.07, 0, z - 0.07), (0.07, 1.3, z + 0.07), grounded(ROOF, 0.8))
     for y in (0.35, 1.0):
-        m.box((-0.03, y, -1.43), (0.03, y + 0.1, 1.43), FENCE)
-    for i in range(9):
-        z = -1.2 + i * 0.3
-        m.box((0.03, 0.1, z - 0.06), (0.06, 1.2, z + 0.06), grounded(FENCE, 0.9))
+        m.box((-0.03, y, -1.43), (0.03, y + 0.1, 1.43), FENCE, top=False)
+    for i in range(6):
+        z0, z1 = -1.32 + i * 0.46, -1.32 + i * 0.46 + 0.26
+        board = grounded(FENCE, 0.9)
+        m.face([(0.05, 0.1, z0), (0.05, 0.1, z1), (0.05, 1.2, z1), (0.05, 1.2, z0)][::-1], board)
+        m.face([(0.03, 0.1, z0), (0.03, 0.1, z1), (0.03, 1.2, z1), (0.03, 1.2, z0)], board)
     return m
 
 
