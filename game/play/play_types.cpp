@@ -5,11 +5,13 @@
 #include "game/play/camera_rotate.h"
 #include "game/play/camera_views.h"
 #include "game/play/click_sounds.h"
+#include "game/play/countdown_tint.h"
 #include "game/play/engine_sound.h"
 #include "game/play/fail_reason_text.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_over.h"
 #include "game/play/game_over_stars.h"
+#include "game/play/health_hearts.h"
 #include "game/play/level_complete_dialogue.h"
 #include "game/play/level_manager.h"
 #include "game/play/move_with_player.h"
@@ -39,6 +41,8 @@ void registerPlayTypes() {
     r.add<MoveWithPlayer>();
     r.add<UIManager>();
     r.add<SpeedReadout>();
+    r.add<HealthHearts>();
+    r.add<CountdownTint>();
     r.add<RearViewSwitch>();
     r.add<CameraViews>();
     r.add<ClickSounds>();
