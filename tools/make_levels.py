@@ -7,6 +7,7 @@ solution path the autopilot drives), then the level list of the level scene
 descriptions of the level pages (assets/menus/level_pages.json; run
 tools/make_menu_scene.py after it). Running it again gives the same files:
     python3 tools/make_levels.py
+and `--check` writes nothing and fails when a written file is out of date.
 
 Rules every course keeps, checked here as it is built:
 - the bay is closed at its far end (kerb and wall, parked cars or hazards), so a car has to
@@ -1236,17 +1237,14 @@ def build(fn, n):
 # Output
 
 
-def write_json(path, doc):
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+def json_text(doc):
+    return json.dumps(doc, indent=1) + "\n"
 
 
-def write_level_list(levels):
-    """The GameManager's Levels list, the level includes and the night lights (every
-    vehicle's headlights, every level's lamps) in the level scene."""
-    path = os.path.join(ASSETS, "scenes", "game_play.json")
-    text = open(path).read()
+def level_list_text(levels):
+    """The level scene with its GameManager's Levels list, the level includes and the night
+    lights (every vehicle's headlights, every level's lamps) for these levels."""
+    text = open(os.path.join(ASSETS, "scenes", "game_play.json")).read()
     names = ",\n".join('      "@Level %d"' % L.n for L in levels)
     text, n1 = re.subn(r'("Levels": \[\n)(?:\s*"@Level \d+",?\n)+(\s*\])', lambda m: m.group(1) + names + "\n" + m.group(2),
                        text, count=1)
@@ -1257,32 +1255,47 @@ def write_level_list(levels):
     text, n3 = re.subn(r'"nightLights": \[[^\]]*\]', lambda m: '"nightLights": [\n' + ",\n".join(
         "      " + x for x in lights) + "\n     ]", text, count=1)
     assert n1 == 1 and n2 == 1 and n3 == 1, "the level scene's level list or night lights were not found"
-    with open(path, "w") as f:
-        f.write(text)
+    return text
 
 
-def write_pages(levels):
-    path = os.path.join(ASSETS, "menus", "level_pages.json")
-    with open(path) as f:
+def pages_text(levels):
+    with open(os.path.join(ASSETS, "menus", "level_pages.json")) as f:
         doc = json.load(f)
     doc["levels"] = [{"detail": L.page_detail()} for L in levels]
-    write_json(path, doc)
+    return json_text(doc)
+
+
+def outputs(levels):
+    """Every file this script writes, by its path under assets/, with its text."""
+    files = {"levels/level_%02d.json" % L.n: json_text(L.document()) for L in levels}
+    files["scenes/game_play.json"] = level_list_text(levels)
+    files["menus/level_pages.json"] = pages_text(levels)
+    return files
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     levels = [build(fn, n) for n, fn in enumerate(LEVELS, 1)]
-    folder = os.path.join(ASSETS, "levels")
-    for old in os.listdir(folder):
-        if re.fullmatch(r"level_\d+\.json", old):
-            os.remove(os.path.join(folder, old))
-    for L in levels:
-        write_json(os.path.join(folder, "level_%02d.json" % L.n), L.document())
-    write_level_list(levels)
-    write_pages(levels)
+    files = outputs(levels)
+    shipped = {"levels/" + f for f in os.listdir(os.path.join(ASSETS, "levels")) if re.fullmatch(r"level_\d+\.json", f)}
+    stale = sorted(f for f in shipped | set(files) if f not in files or not os.path.exists(os.path.join(ASSETS, f))
+                   or open(os.path.join(ASSETS, f)).read() != files[f])
+    if check:
+        for f in stale:
+            print("assets/%s is out of date: run tools/make_levels.py" % f)
+        return 1 if stale else 0
+    for f in stale:
+        path = os.path.join(ASSETS, f)
+        if f in files:
+            with open(path, "w") as out:
+                out.write(files[f])
+        else:
+            os.remove(path)
     for L in levels:
         print("level %2d: %3d s (drive about %3.0f s), pay %4d, %s" % (L.n, L.time_limit(), L.drive_time(), L.earning(),
                                                                      L.vehicles))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -6,11 +6,13 @@ in its vertices (`v x y z r g b`), so one draw shows the stripes of a cone or th
 bollard. Colours follow docs/art_direction.md; tall things are darker near the ground.
 Running it again gives the same files:
     python3 tools/make_props.py
-writes assets/models/props/<name>.obj for every model in MODELS.
+writes assets/models/props/<name>.obj for every model in MODELS; `--check` writes nothing
+and fails when one is out of date.
 """
 import math
 import os
 import random
+import sys
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "models", "props")
 
@@ -86,7 +88,7 @@ class Mesh:
     def box(self, lo, hi, color, top=True, bottom=False):
         self.prism(rect((lo[0], lo[2]), (hi[0], hi[2])), lo[1], hi[1], color, top=top, bottom=bottom)
 
-    def write(self, path, note):
+    def text(self, note):
         lines = ["# %s, written by tools/make_props.py" % note]
         normals = []
         for corners, n, colors in self.faces:
@@ -98,8 +100,7 @@ class Mesh:
         for i, (corners, _, _) in enumerate(self.faces):
             lines.append("f " + " ".join("%d//%d" % (k + j, i + 1) for j in range(len(corners))))
             k += len(corners)
-        with open(path, "w") as f:
-            f.write("\n".join(lines) + "\n")
+        return "\n".join(lines) + "\n"
 
 
 def rect(lo, hi):
@@ -312,10 +313,23 @@ MODELS = {
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     os.makedirs(OUT, exist_ok=True)
+    stale = []
     for name, (make, note) in MODELS.items():
-        make().write(os.path.join(OUT, name + ".obj"), note)
+        path = os.path.join(OUT, name + ".obj")
+        text = make().text(note)
+        if os.path.exists(path) and open(path).read() == text:
+            continue
+        stale.append(name)
+        if not check:
+            with open(path, "w") as f:
+                f.write(text)
+    if check:
+        for name in stale:
+            print("assets/models/props/%s.obj is out of date: run tools/make_props.py" % name)
+    return 1 if check and stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
