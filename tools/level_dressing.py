@@ -16,6 +16,7 @@ from level_geometry import Rect, local, near_path
 KERB = {"color": [0.914, 0.89, 0.839, 1]}
 KERB_RED = {"color": [0.851, 0.282, 0.231, 1]}
 PAVEMENT = {"color": [0.812, 0.78, 0.722, 1]}
+STREET = {"name": "road", "color": [0.92, 0.92, 0.92, 1], "texture": "asphalt"}
 WINDOWS = {"color": [0.239, 0.29, 0.369, 1]}
 WINDOWS_LIT = {"color": [1, 0.824, 0.478, 1], "shader": "unlit"}
 ROOF = {"color": [0.424, 0.373, 0.345, 1]}
@@ -26,7 +27,7 @@ POOL = [1, 0.851, 0.627, 0.42]
 KERB_SIZE = (0.3, 0.14)       # width, height
 PAVEMENT_WIDTH = 1.8
 STEP = 0.5                    # sampling along an edge
-CLEAR_OF_PATH = 3.4           # half a bus and a margin: no kerb where the path crosses
+CLEAR_OF_PATH = 2.4           # half a bus and a margin: no kerb where the path crosses
 SOLID_CLEAR = 4.0             # nothing solid nearer the path than this
 
 
@@ -183,10 +184,16 @@ class Dresser:
             self.street(a, b, facing)
 
     def street(self, a, b, facing):
-        """Buildings and trees from a to b; `facing` is the way the street looks away from the course."""
+        """A street from a to b outside the fence, and beyond its pavement buildings and trees;
+        `facing` is the way the street looks away from the course."""
         length = math.hypot(b[0] - a[0], b[1] - a[1])
         d = ((b[0] - a[0]) / length, (b[1] - a[1]) / length)
         out = (math.sin(math.radians(facing)), math.cos(math.radians(facing)))
+        mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+        heading = math.degrees(math.atan2(d[0], d[1]))
+        for name, offset, width, material, y in (("Street", -0.5, 4.6, STREET, -0.04), ("Street Pavement", 2.55, 1.5, PAVEMENT, 0.02)):
+            p = (mid[0] + out[0] * offset, mid[1] + out[1] * offset)
+            self.L.add(shape(self.L.unique(name), p, (width, 0.1, length + 14), material, heading=heading, y=y))
         t = self.rnd.random() * 4
         while t < length - 4:
             base = (a[0] + d[0] * t, a[1] + d[1] * t)
@@ -195,11 +202,11 @@ class Dresser:
                 if t + w > length:
                     break
                 depth = 7 + self.rnd.random() * 4
-                centre = (base[0] + d[0] * w / 2 + out[0] * (3 + depth / 2), base[1] + d[1] * w / 2 + out[1] * (3 + depth / 2))
+                centre = (base[0] + d[0] * w / 2 + out[0] * (3.3 + depth / 2), base[1] + d[1] * w / 2 + out[1] * (3.3 + depth / 2))
                 self.building(centre, (w, depth), 0.6 + 2.8 * (2 + self.rnd.randrange(2)), facing + 180)
                 t += w + 2 + self.rnd.random() * 3
             else:
-                self.tree((base[0] + out[0] * (1 + self.rnd.random() * 2), base[1] + out[1] * (1 + self.rnd.random() * 2)))
+                self.tree((base[0] + out[0] * (4.5 + self.rnd.random() * 2), base[1] + out[1] * (4.5 + self.rnd.random() * 2)))
                 t += 4 + self.rnd.random() * 3
 
     def tree(self, p):
