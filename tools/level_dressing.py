@@ -217,8 +217,8 @@ class Dresser:
             self.building(centre, size, height, 0, color, collider=True)
 
     def building(self, centre, size, height, front, color=None, collider=False):
-        """A block of storeys 2.8 m high whose front and back (with window bands) face along
-        `front`; lit windows at night."""
+        """A block of storeys 2.8 m high whose front (with window bands) faces along `front`,
+        its back too when it stands on the course; lit windows at night."""
         L = self.L
         floors = max(1, int((height - 0.6) / 2.8))
         color = color or self.rnd.choice(FACADES)
@@ -226,7 +226,7 @@ class Dresser:
         w, depth = size
         L.add(shape(name, centre, (w, height, depth), {"color": color}, mesh=BODY, heading=front, collider=collider))
         L.add(shape(name + " Roof", centre, (w + 0.3, 0.3, depth + 0.3), ROOF, heading=front, y=height + 0.15))
-        for side in (1, -1):
+        for side in (1, -1) if collider else (1,):
             face = local(centre, front, 0, side * (depth / 2 + 0.03))
             for f in range(floors):
                 y = 0.6 + f * 2.8 + 1.5
