@@ -116,15 +116,17 @@ class Dresser:
                         self.pavement(edges, side, a, b)
 
     def kerb(self, g, side, a, b):
-        """Kerb stones along the edge, every third block red, as at a course's edge."""
+        """A kerb along the edge, every third metre a red block, as at a course's edge (the
+        blocks stand a hair proud of the kerb, so the two never fight for a pixel)."""
         x = side * (g.width / 2 + KERB_SIZE[0] / 2)
-        blocks = max(1, int(round((b - a) / 1.0)))
-        size = (b - a) / blocks
-        for i in range(blocks):
-            t = a + (i + 0.5) * size
-            material = KERB_RED if i % 3 == 2 else KERB
-            self.L.add(shape(self.L.unique("Kerb Stone"), g.point(x, t), (KERB_SIZE[0], KERB_SIZE[1], size - 0.04),
-                             material, heading=g.heading, y=g.top + KERB_SIZE[1] / 2 - 0.02))
+        w, h = KERB_SIZE
+        y = g.top + h / 2 - 0.02
+        self.L.add(shape(self.L.unique("Kerb"), g.point(x, (a + b) / 2), (w, h, b - a), KERB, heading=g.heading, y=y))
+        t = a + 2.5
+        while t < b - 0.5:
+            self.L.add(shape(self.L.unique("Kerb Block"), g.point(x, t), (w + 0.01, h + 0.004, 0.96), KERB_RED,
+                             heading=g.heading, y=y + 0.002))
+            t += 3.0
 
     def pavement(self, g, side, a, b):
         x = side * (g.width / 2 + KERB_SIZE[0] + PAVEMENT_WIDTH / 2)

@@ -175,6 +175,29 @@ TEST_F(OffscreenRenderTest, SpritesAndWeatherAreDrawnWithTheirObjects) {
     EXPECT_EQ(count(skyMin, skyMax, [](glm::vec4 c) { return c.r > 0.3f; }), 0);
 }
 
+// The sprites laid on the ground: a blob shadow darkens the middle of its square and fades
+// out before the square's corners; a pool of lamp light brightens the middle the same way.
+TEST_F(OffscreenRenderTest, GroundSpritesAreSoftRoundPatches) {
+    mesh("Ground", "plane", {0.5f, 0.5f, 0.5f, 1});
+    Object& patch = engine.scene().createObject("Patch");
+    patch.transform().setPosition({0, 0.01f, 0});
+    patch.transform().setEulerAngles({90, 0, 0});
+    patch.transform().setLocalScale({3, 3, 1});
+    auto& sprite = patch.addComponent<SpriteRenderer>();
+    struct Case {
+        const char* texture;
+        bool darker;
+    };
+    for (auto [texture, darker] : {Case{"blob_shadow", true}, Case{"light_pool", false}}) {
+        sprite.sprite.name = texture;
+        render();
+        float ground = at(project({4, 0, 0})).r, middle = at(project({0, 0, 0})).r, corner = at(project({1.4f, 0, 1.4f})).r;
+        EXPECT_GT(std::abs(middle - ground), 0.1f) << texture;
+        EXPECT_EQ(middle < ground, darker) << texture;
+        EXPECT_NEAR(corner, ground, 0.02f) << texture << ": the square's corner";
+    }
+}
+
 // A ground patch in two vertex colours, red at the tool's +X (the engine's -X), green at
 // the other side; the material's colour multiplies them.
 TEST_F(OffscreenRenderTest, VertexColoursShowAndTakeTheMaterialTint) {
