@@ -138,11 +138,11 @@ def rating_row(name, caption, y):
     return obj(name, [{"type": "iDetail", "detailType": "SingleBarWithText", "barOne": "@" + path + "/Track/Bar",
                        "textMesh": "@" + path + "/Value#Text"}], [
         label("Caption", caption, rect((0, 0.5), (70, 0), (140, 36)), BODY, DIM_INK, "MiddleLeft"),
-        panel("Track", rect((0, 0.5), (255, 0), (210, 16)), [
+        panel("Track", rect((0, 0.5), (240, 0), (180, 16)), [
             obj("Bar", [rounded(ACTION, corner=8)], r={"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                         "anchoredPosition": [0, 0], "sizeDelta": [0, 0],
                                                         "pivot": [0, 0.5]})], color=TRACK),
-        label("Value", "0", rect((0, 0.5), (395, 0), (60, 36)), BODY, INK, "MiddleRight", bold=True)], rect((0, 1), (0, y), (0, 40),
+        label("Value", "0", rect((0, 0.5), (380, 0), (90, 36)), BODY, INK, "MiddleRight", bold=True)], rect((0, 1), (0, y), (0, 40),
                                                                                           pivot=(0, 0.5)))
 
 

@@ -1,5 +1,6 @@
-// No text overlaps another element, or leaves the screen, on the HUD, its dialogues and each
-// menu page and dialogue, at 1280x720, 1920x1080 and 720x1280. Each view is reached as a
+// No text overlaps another element, spills out of its own rectangle (wrapped or cut short) or
+// leaves the screen, on the HUD, its dialogues and each menu page and dialogue, at 1280x720,
+// 1920x1080 and 720x1280. Each view is reached as a
 // player would (clicks, the game's own operations); the check lays the texts out with the
 // real font and compares their glyph boxes with every other element shown. A text may lie on
 // its own parents (its button, its panel), on a plate drawn under it to its own or a parent's
@@ -118,6 +119,7 @@ std::vector<std::string> problems(engine::Engine& engine, const Fonts& fonts, co
     for (const ShownElement& text : shown) {
         if (text.text.empty()) continue;
         if (!text.box.inside(glm::vec2(engine.screenSize()), kSlack)) found.push_back("'" + text.text + "' (" + text.path + ") leaves the screen");
+        if (!text.box.within(text.rect, kSlack)) found.push_back("'" + text.text + "' (" + text.path + ") spills out of its rectangle");
         for (const ShownElement& other : shown) {
             bool own = &other == &text ||
                        std::find(text.ancestors.begin(), text.ancestors.end(), other.object) != text.ancestors.end() ||
@@ -173,7 +175,7 @@ protected:
     std::unique_ptr<engine::FontFace> font, bold;
 };
 
-TEST_P(Layout, NoTextOverlapsAnotherElementOrLeavesTheScreen) {
+TEST_P(Layout, NoTextOverlapsAnotherElementSpillsOrLeavesTheScreen) {
     for (const View& view : views()) {
         SCOPED_TRACE(std::string(view.name) + " at " + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
         auto engine = open(view);

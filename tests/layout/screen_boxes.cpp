@@ -27,6 +27,10 @@ bool Box::same(const Box& o, float slack) const {
            glm::all(glm::lessThanEqual(glm::abs(max - o.max), glm::vec2(slack)));
 }
 
+bool Box::within(const Box& o, float slack) const {
+    return min.x >= o.min.x - slack && min.y >= o.min.y - slack && max.x <= o.max.x + slack && max.y <= o.max.y + slack;
+}
+
 std::string pathOf(const Object& object) {
     std::string path = object.name();
     for (const Object* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;

@@ -20,6 +20,7 @@ struct Box {
     bool overlaps(const Box& other, float slack) const;   // by more than slack pixels each way
     bool inside(glm::vec2 screen, float slack) const;
     bool same(const Box& other, float slack) const;
+    bool within(const Box& other, float slack) const;
 };
 
 struct ShownElement {

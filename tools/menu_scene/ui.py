@@ -102,12 +102,13 @@ def button(name, caption, r, calls, color=SECOND, size=BUTTON, extra=None, child
     """A coloured rounded button; `calls` run in order on click. A glyph (an icon sprite)
     sits left of the caption, or alone in the middle without one."""
     kids = []
-    if glyph:
-        side = min(r["sizeDelta"][1] - 20, 44)
-        at = (0.5, 0.5) if not caption else (0, 0.5)
-        kids.append(icon("Icon", glyph, rect(at, (0, 0) if not caption else (14 + side / 2, 0), (side, side)), ink))
+    side = min(r["sizeDelta"][1] - 20, 44)   # the glyph's square, inside the button's height
+    if glyph and caption:
+        kids.append(icon("Icon", glyph, rect((0, 0.5), (14 + side / 2, 0), (side, side)), ink))
+    elif glyph:
+        kids.append(icon("Icon", glyph, rect(size=(side, side)), ink))
     if caption:
-        inset = 0 if not glyph else min(r["sizeDelta"][1] - 20, 44) + 8
+        inset = side + 8 if glyph else 0
         kids.append(label("Label", caption, {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [inset / 2, 0],
                                              "sizeDelta": [-inset, 0]}, size=size, color=ink))
     return obj(name, [rounded(color, "ui/button"), {"type": "Button", "onClick": calls}, press()] + (extra or []),
