@@ -436,7 +436,16 @@ def model(v):
     children += [wheel_model(v, n, p) for n, p in zip(wheel_names(), wheel_positions(v, y_wheel))]
     for c in children[:1]:
         c["components"][0]["castShadows"] = True
+    children.append(contact_shadow(v))
     return {"name": v["name"], "children": children}
+
+
+def contact_shadow(v):
+    """A soft dark patch on the ground under the vehicle: its shadow where the quality
+    draws none, and the darkness close under it where it does."""
+    size = [round(v["width"] + 0.7, 3), round(v["length"] + 0.9, 3), 1]
+    return {"name": "Contact Shadow", "transform": {"position": [0, 0.03, 0], "rotation": [90, 0, 0], "scale": size},
+            "components": [{"type": "SpriteRenderer", "sprite": "blob_shadow", "color": [1, 1, 1, 0.9]}]}
 
 
 def lamp_refs(names):
