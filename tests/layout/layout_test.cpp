@@ -13,6 +13,7 @@
 #include "app/bootstrap.h"
 #include "engine/core/scenario_runner.h"
 #include "engine/core/scenario_steps.h"
+#include "engine/ui/pointer_handler.h"
 #include "screen_boxes.h"
 
 namespace layout_test {
@@ -171,6 +172,24 @@ protected:
         return engine;
     }
 
+    // The view on screen as a player reaches it; null (with a failure) when a step fails.
+    std::unique_ptr<engine::Engine> reach(const View& view) {
+        auto engine = open(view);
+        if (!engine) return nullptr;
+        const Json steps = Json::parse(view.steps);
+        for (const Json& step : steps) {
+            std::string problem = runStep(*engine, step);
+            if (!problem.empty()) {
+                ADD_FAILURE() << step.dump() << ": " << problem;
+                return nullptr;
+            }
+        }
+        for (const std::string& path : view.show)
+            if (engine::Object* o = engine->find(path)) o->setActive(true);
+        engine->frame();
+        return engine;
+    }
+
     engine::Launch launch;
     std::unique_ptr<engine::FontFace> font, bold;
 };
@@ -178,17 +197,33 @@ protected:
 TEST_P(Layout, NoTextOverlapsAnotherElementSpillsOrLeavesTheScreen) {
     for (const View& view : views()) {
         SCOPED_TRACE(std::string(view.name) + " at " + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
-        auto engine = open(view);
+        auto engine = reach(view);
         ASSERT_TRUE(engine);
-        const Json steps = Json::parse(view.steps);
-        for (const Json& step : steps) ASSERT_EQ(runStep(*engine, step), "") << step.dump();
-        for (const std::string& path : view.show)
-            if (engine::Object* o = engine->find(path)) o->setActive(true);
-        engine->frame();
         auto found = problems(*engine, {*font, bold ? *bold : *font}, view);
         std::string all;
         for (const std::string& line : found) all += "\n  " + line;
         EXPECT_TRUE(found.empty()) << all;
+    }
+}
+
+// The controls a driver presses are at least 64 units on each side (64 pixels at 720 high).
+TEST_P(Layout, TheHudsControlsAreBigEnoughToTouch) {
+    constexpr float kLeast = 64, kSlack = 1;
+    float scale = static_cast<float>(std::min(GetParam().x, GetParam().y)) / 720.f;
+    for (const View& view : views()) {
+        if (view.roots != std::vector<std::string>{"HUD"}) continue;
+        SCOPED_TRACE(view.name);
+        auto engine = reach(view);
+        ASSERT_TRUE(engine);
+        for (const ShownElement& e : shownElements(*engine, {*font, *font}, view.roots)) {
+            bool pressable = std::any_of(e.object->components().begin(), e.object->components().end(), [](const auto& c) {
+                return dynamic_cast<const engine::PointerHandler*>(c.get()) != nullptr;
+            });
+            glm::vec2 size = (e.rect.max - e.rect.min) / scale;
+            if (pressable) {
+                EXPECT_GE(std::min(size.x, size.y), kLeast - kSlack) << e.path;
+            }
+        }
     }
 }
 
