@@ -24,6 +24,8 @@ FACADES = [[0.906, 0.706, 0.549, 1], [0.945, 0.863, 0.686, 1], [0.663, 0.776, 0.
 BODY = "models/props/building_body.obj"
 POOL = [1, 0.851, 0.627, 0.42]
 
+LINE = {"color": [0.957, 0.945, 0.91, 1]}
+SPACE_WIDTH = 3.1             # a marked parking space, as wide as a car bay
 KERB_SIZE = (0.3, 0.14)       # width, height
 PAVEMENT_WIDTH = 1.8
 STEP = 0.5                    # sampling along an edge
@@ -150,6 +152,17 @@ class Dresser:
         self.taken.append((p, 0.9))
         self.L.add(prop(self.L.unique("Planter"), "planter", p, heading, collider=((1.6, 0.5, 1.6), 0.25), shadow=2.4))
 
+    def parking_spaces(self):
+        """White lines either side of each parked car standing on a lot."""
+        lots = [g for g in self.L.ground if g.kind == "lot"]
+        for centre, heading, length, y in self.L.slots:
+            if not any(g.contains(centre) for g in lots):
+                continue
+            for side in (-1, 1):
+                p = local(centre, heading, side * SPACE_WIDTH / 2, 0)
+                self.L.add(shape(self.L.unique("Space Line"), p, (0.12, 0.02, max(5.0, length + 0.6)), LINE, heading=heading,
+                                 y=y + 0.02))
+
     # -- lamps ---------------------------------------------------------------------------
     def lamps(self):
         """Lamp posts just inside the fence along its two long sides, heads over the course."""
@@ -242,6 +255,7 @@ def dress(level):
     d = Dresser(level)
     d.course_buildings()
     d.kerbs_and_pavements()
+    d.parking_spaces()
     d.lamps()
     d.surroundings()
     return d

@@ -64,7 +64,7 @@ KERB = level_dressing.KERB
 WALL = {"color": [0.86, 0.82, 0.76, 1]}
 WALL_MESH = level_dressing.BODY     # darker at its foot
 WATER = {"color": [0.2, 0.5, 0.72, 0.85]}
-LINE = {"color": [0.957, 0.945, 0.91, 1]}
+LINE = level_dressing.LINE
 BAY = [0.184, 0.827, 0.627, 1]
 PARKED_COLORS = [[0.75, 0.75, 0.78, 1], [0.2, 0.2, 0.22, 1], [0.55, 0.1, 0.12, 1], [0.9, 0.9, 0.88, 1],
                  [0.25, 0.4, 0.6, 1], [0.35, 0.5, 0.3, 1]]
@@ -129,6 +129,7 @@ class Level:
         self.ground = []          # Rects of the roads and lots
         self.keep_clear = []      # Rects where no scenery goes: water, bays, cars, buildings, decks
         self.buildings = []       # (centre, size, height, colour) of the course's own buildings
+        self.slots = []           # (centre, heading, length, y) of parked cars in marked spaces
 
     # -- naming --------------------------------------------------------------------------
     def unique(self, base):
@@ -224,8 +225,11 @@ class Level:
         return self.add({"prefab": "prefabs/road_block.json", "name": self.unique("Road Block"),
                          "transform": {"position": [r(pos[0]), 0.5, r(pos[1])], "rotation": [0, r(heading), 0]}})
 
-    def parked_car(self, pos, heading, model=2, color=None, y=0.0):
+    def parked_car(self, pos, heading, model=2, color=None, y=0.0, slot=True):
+        """A parked car (a hazard); `slot`: the scenery paints its parking space round it."""
         v = VEHICLES[model]
+        if slot:
+            self.slots.append((pos, heading, v["length"], y))
         k = self.counts.get("Parked Car", 0)
         color = color or PARKED_COLORS[k % len(PARKED_COLORS)]
         top = max(p[1] for p in v["profile"])
@@ -437,7 +441,7 @@ class Level:
         width = BAYS[kind][2]
         for side, model in zip((-1, 1), models):
             v = VEHICLES[model]
-            self.parked_car(local(center, heading, side * (width / 2 + v["width"] / 2 + side_gap), 0), heading, model,
+            self.parked_car(local(center, heading, side * (width / 2 + v["width"] / 2 + side_gap), 0), heading, model, slot=False,
                             y=y)
 
     # -- solution path -------------------------------------------------------------------
