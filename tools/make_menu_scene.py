@@ -49,7 +49,7 @@ def splash_scene():
                obj("Fill", [rounded(ACTION)], r={"anchorMin": [0, 0], "anchorMax": [0, 1],
                                                  "anchoredPosition": [0, 0], "sizeDelta": [0, 0],
                                                  "pivot": [0, 0.5]})],
-              rect((0.5, 0), (0, 120), (720, 26)))
+              rect((0.5, 0), (0, 120), (720, 26)), portrait=rect((0.5, 0), (0, 120), (600, 26)))
     loading = obj("Loading", children=[label("Caption", "Loading...", rect((0.5, 0), (0, 170), (600, 50)), 30,
                                              DIM_INK), bar], r=rect(stretch=True), active=False)
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}], [

@@ -61,6 +61,7 @@ std::vector<View> views() {
     static const std::string mode = std::string(kLevelPages).insert(std::string(kLevelPages).size() - 1,
         R"(, {"click": "Canvas/Level Selection/Mode"}, {"advance": 0.5})");
     std::vector<View> all = {
+        {"splash", "Splash", R"([{"frames": 3}])", {"Canvas"}},
         {"main menu", "Selection", R"([{"advance": 1.5}])", {"Canvas/Main Menu", "Canvas/Top Bar"}},
         {"garage", "Selection", kGarage, {"Canvas/Vehicle Selection", "Canvas/Top Bar"}},
         {"garage, a locked vehicle", "Selection", locked.c_str(), {"Canvas/Vehicle Selection", "Canvas/Top Bar"}},
