@@ -213,10 +213,13 @@ def level_button(number, detail, at, portrait_at):
         {"type": "Level", "levelSelection": "@" + LEVEL_PAGE + "#LevelSelection",
          "levelNoText": "@" + path + "/Number#Text", "levelTileText": None, "LockImage": "@" + path + "/Lock",
          "levelDetail": detail}], [
+        # Locked: the face shaded under the number, a lock badge in the corner.
+        panel("Lock", rect(stretch=True), [
+            panel("Badge", rect((1, 1), (-22, -22), (34, 34)), [icon("Icon", "ui/icon_lock", rect(size=(22, 22)))],
+                  color=[0.05, 0.05, 0.07, 0.8])], color=[0.05, 0.05, 0.07, 0.45]),
         label("Number", str(number), rect((0.5, 0.5), (0, 12), (90, 56)), HEADING, bold=True),
-        label("Best", "", rect((0.5, 0), (0, 18), (140, 26)), SMALL, GOLD, extra=[{"type": "LevelBest", "level": number}]),
-        panel("Lock", rect((1, 1), (-22, -22), (34, 34)), [icon("Icon", "ui/icon_lock", rect(size=(22, 22)))],
-              color=[0.05, 0.05, 0.07, 0.8])], rect((0.5, 0.5), at, (150, 120)),
+        label("Best", "", rect((0.5, 0), (0, 18), (140, 26)), SMALL, GOLD, extra=[{"type": "LevelBest", "level": number}])],
+        rect((0.5, 0.5), at, (150, 120)),
         portrait=rect((0.5, 0.5), portrait_at, (150, 120)))
 
 
