@@ -31,6 +31,7 @@ PAVEMENT_WIDTH = 1.8
 STEP = 0.5                    # sampling along an edge
 CLEAR_OF_PATH = 2.4           # half a bus and a margin: no kerb where the path crosses
 SOLID_CLEAR = 4.0             # nothing solid nearer the path than this
+MAX_LAWN_TREES = 5
 
 
 def r(x):
@@ -189,6 +190,21 @@ class Dresser:
             {"name": "Pool", "transform": {"position": [0, 0.04, 0], "rotation": [90, 0, 0], "scale": [9, 9, 1]},
              "components": [{"type": "SpriteRenderer", "sprite": "light_pool", "color": POOL}]}]})
 
+    def lawns(self):
+        """A few trees on the open grass inside the fence, well away from the path."""
+        xmin, xmax, zmin, zmax = self.L.extent
+        spots = [(x + 0.5, z + 0.5) for x in range(int(xmin) + 4, int(xmax) - 3, 5) for z in range(int(zmin) + 4, int(zmax) - 3, 5)]
+        self.rnd.shuffle(spots)
+        placed = 0
+        for p in spots:
+            if placed == MAX_LAWN_TREES:
+                break
+            if self.solid_free(p, 2.0) and not near_path(p, self.path, 7.0):
+                self.taken.append((p, 3.0))
+                self.L.add(prop(self.L.unique("Tree"), "tree", p, heading=self.rnd.random() * 360,
+                                collider=((0.5, 3, 0.5), 1.5), shadow=3.6))
+                placed += 1
+
     # -- outside the fence ---------------------------------------------------------------
     def surroundings(self):
         """Along each side of the fence, a street of buildings with trees between them."""
@@ -248,7 +264,8 @@ class Dresser:
                 band = (w - 1.4, 1.2, 0.06)
                 L.add(shape(L.unique("Windows"), face, band, WINDOWS, heading=front, y=y))
                 lit = local(centre, front, 0, side * (depth / 2 + 0.07))
-                L.night.append(shape(L.unique("Lit Windows"), lit, band, WINDOWS_LIT, heading=front, y=y))
+                if self.rnd.random() < 0.75:   # not every floor is at home
+                    L.night.append(shape(L.unique("Lit Windows"), lit, band, WINDOWS_LIT, heading=front, y=y))
 
 
 def dress(level):
@@ -257,5 +274,6 @@ def dress(level):
     d.kerbs_and_pavements()
     d.parking_spaces()
     d.lamps()
+    d.lawns()
     d.surroundings()
     return d
