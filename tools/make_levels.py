@@ -1247,7 +1247,7 @@ def json_text(doc):
 
 def level_list_text(levels):
     """The level scene with its GameManager's Levels list, the level includes and the night
-    lights (every vehicle's headlights, every level's lamps) for these levels."""
+    lights (every vehicle's headlights, every level's lamps, the distant town's windows)."""
     text = open(os.path.join(ASSETS, "scenes", "game_play.json")).read()
     names = ",\n".join('      "@Level %d"' % L.n for L in levels)
     text, n1 = re.subn(r'("Levels": \[\n)(?:\s*"@Level \d+",?\n)+(\s*\])', lambda m: m.group(1) + names + "\n" + m.group(2),
@@ -1255,7 +1255,8 @@ def level_list_text(levels):
     includes = ",\n".join('  {\n   "include": "levels/level_%02d.json"\n  }' % L.n for L in levels)
     text, n2 = re.subn(r'  \{\n   "include": "levels/level_\d+\.json"\n  \}(?:,\n  \{\n   "include": "levels/level_\d+\.json"\n  \})*',
                        lambda m: includes, text, count=1)
-    lights = [r'"@Vehicle %d/Headlights"' % n for n in sorted(VEHICLES)] + ['"@Level %d/Night Lamps"' % L.n for L in levels]
+    lights = ([r'"@Vehicle %d/Headlights"' % n for n in sorted(VEHICLES)] + ['"@Level %d/Night Lamps"' % L.n for L in levels]
+              + ['"@Skyline/Night Windows"'])
     text, n3 = re.subn(r'"nightLights": \[[^\]]*\]', lambda m: '"nightLights": [\n' + ",\n".join(
         "      " + x for x in lights) + "\n     ]", text, count=1)
     assert n1 == 1 and n2 == 1 and n3 == 1, "the level scene's level list or night lights were not found"

@@ -71,6 +71,14 @@ class Mesh:
         colors = [color(p) if callable(color) else color for p in corners]
         self.faces.append((corners, tuple(x / length for x in n), colors))
 
+    def face_toward(self, corners, color, direction):
+        """A face whose front looks along direction (x, z) on the ground."""
+        self.face(corners, color)
+        n = self.faces[-1][1]
+        if n[0] * direction[0] + n[2] * direction[1] < 0:
+            self.faces.pop()
+            self.face(corners[::-1], color)
+
     def prism(self, plan, y0, y1, color, top=True, bottom=False, plan_top=None):
         """Walls up from the plan polygon (x, z counter-clockwise seen from above), to
         plan_top at y1 (the same plan when none), with caps."""
@@ -270,28 +278,61 @@ def building_body():
     return m
 
 
-def skyline():
-    """The distant town round the course: low blocks and tree clumps on a ring 140 to 170 m
-    out, hazy toward the sky's horizon colour."""
-    m = Mesh()
+def skyline_blocks():
+    """The distant town round the course: tree clumps (centre, radius, height) and blocks
+    (centre, turn, width, depth, height, colour) on a ring 140 to 170 m out, their fronts
+    toward the ring's middle, hazy toward the sky's horizon colour."""
     rnd = random.Random(11)
     haze = hex_color("#C9CFD6")
+    clumps, blocks = [], []
     a = 0.0
     while a < 2 * math.pi:
         radius = 140 + rnd.random() * 30
-        cx, cz = radius * math.sin(a), radius * math.cos(a)
+        centre = (radius * math.sin(a), radius * math.cos(a))
         if rnd.random() < 0.45:
             r = 5 + rnd.random() * 6
-            m.prism(circle(r, 7, cx, cz), -0.5, 3 + rnd.random() * 3, mix(shade(GRASS, 0.7), haze, 0.35), top=False,
-                    plan_top=circle(r * 0.5, 7, cx, cz))
+            clumps.append((centre, r, 3 + rnd.random() * 3, mix(shade(GRASS, 0.7), haze, 0.35)))
             a += (r * 1.6) / radius
         else:
             w, d, h = 10 + rnd.random() * 14, 8 + rnd.random() * 8, 6 + rnd.random() * 16
-            color = mix(rnd.choice(FACADES), haze, 0.3 + rnd.random() * 0.2)
-            plan = [(cx + x * math.cos(a) + z * math.sin(a), cz - x * math.sin(a) + z * math.cos(a))
-                    for x, z in rect((-w / 2, -d / 2), (w / 2, d / 2))]
-            m.prism(plan, -0.5, h, color)
+            blocks.append((centre, a, w, d, h, mix(rnd.choice(FACADES), haze, 0.3 + rnd.random() * 0.2)))
             a += (w + 3 + rnd.random() * 6) / radius
+    return clumps, blocks
+
+
+def turned(centre, a, x, z):
+    """A point x across and z out from a block's centre, the block turned by a about Y."""
+    return (centre[0] + x * math.cos(a) + z * math.sin(a), centre[1] - x * math.sin(a) + z * math.cos(a))
+
+
+def skyline():
+    m = Mesh()
+    clumps, blocks = skyline_blocks()
+    for (cx, cz), r, h, color in clumps:
+        m.prism(circle(r, 7, cx, cz), -0.5, h, color, top=False, plan_top=circle(r * 0.5, 7, cx, cz))
+    for centre, a, w, d, h, color in blocks:
+        m.prism([turned(centre, a, x, z) for x, z in rect((-w / 2, -d / 2), (w / 2, d / 2))], -0.5, h, color)
+    return m
+
+
+def skyline_windows():
+    """Some lit windows on the fronts of the distant blocks, shown at night."""
+    m = Mesh()
+    rnd = random.Random(12)
+    for centre, a, w, d, h, _ in skyline_blocks()[1]:
+        inward = (-math.sin(a), -math.cos(a))
+        z = -d / 2 - 0.05
+        y = 2.0
+        while y + 1.4 < h - 1:
+            x = -w / 2 + 1.5
+            while x + 1.2 < w / 2 - 1.2:
+                if rnd.random() < 0.35:
+                    corners = [turned(centre, a, x + dx, z) for dx in (0, 1.2)]
+                    quad = [(corners[0][0], y, corners[0][1]), (corners[1][0], y, corners[1][1]),
+                            (corners[1][0], y + 1.4, corners[1][1]), (corners[0][0], y + 1.4, corners[0][1])]
+                    m.face_toward(quad, hex_color("#FFD27A"), inward)
+                x += 2.6
+            y += 3.0
     return m
 
 
@@ -309,6 +350,7 @@ MODELS = {
     "gem": (gem, "a power-up gem"),
     "building_body": (building_body, "a unit building block, darker at its foot"),
     "skyline": (skyline, "the distant town on the horizon"),
+    "skyline_windows": (skyline_windows, "lit windows of the distant town"),
 }
 
 
