@@ -52,7 +52,8 @@ def splash_scene():
               rect((0.5, 0), (0, 120), (720, 26)), portrait=rect((0.5, 0), (0, 120), (600, 26)))
     loading = obj("Loading", children=[label("Caption", "Loading...", rect((0.5, 0), (0, 170), (600, 50)), 30,
                                              DIM_INK), bar], r=rect(stretch=True), active=False)
-    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}], [
+    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
+                            "matchShorterSide": True}], [
         panel("Background", rect(stretch=True), [], color=[0.1, 0.13, 0.2, 1]),
         label("Title", "CURBSIDE", rect((0.5, 0.5), (0, 90), (1000, 160)), 120, ACTION, bold=True),
         label("Tagline", "Park it like you mean it", rect((0.5, 0.5), (0, -10), (900, 60)), 34, DIM_INK),
@@ -450,7 +451,8 @@ def ads():
 
 
 def selection_scene():
-    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}], [
+    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
+                            "matchShorterSide": True}], [
         vehicle_page(), main_menu(), level_page(), top_bar(), mode_dialog(), dialogs()], rect(stretch=True))
     manager = obj("Menu Manager", [{"type": "SelectionManager", "mainMenu": "@Canvas/Main Menu",
                                     "vehicleSelection": "@" + VEHICLE_PAGE, "levelSelection": "@" + LEVEL_PAGE,

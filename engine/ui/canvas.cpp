@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -20,7 +21,12 @@ float scaleFor(glm::vec2 reference, float matchWidthOrHeight, glm::ivec2 screen)
 
 }  // namespace
 
-float Canvas::scaleFactor(glm::ivec2 screen) const { return scaleFor(referenceResolution, matchWidthOrHeight, screen); }
+float Canvas::scaleFactor(glm::ivec2 screen) const {
+    float shortSide = std::min(referenceResolution.x, referenceResolution.y);
+    if (!matchShorterSide || shortSide <= 0 || screen.x <= 0 || screen.y <= 0)
+        return scaleFor(referenceResolution, matchWidthOrHeight, screen);
+    return static_cast<float>(std::min(screen.x, screen.y)) / shortSide;
+}
 
 void Canvas::onEnable() { engine().global<CanvasList>().add(*this); }
 void Canvas::onDisable() { engine().global<CanvasList>().remove(*this); }
@@ -37,6 +43,7 @@ ScreenRect canvasRect(const Canvas* canvas, glm::ivec2 screen) {
 void Canvas::reflect(Reflect<Canvas>& r) {
     r.field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("matchShorterSide", &Canvas::matchShorterSide)
         .field("sortingOrder", &Canvas::sortingOrder);
 }
 

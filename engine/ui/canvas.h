@@ -1,6 +1,8 @@
 // Canvas: the root of a UI tree drawn over the 3D view. Its rectangle is the whole screen
 // in reference units: the screen is scaled from referenceResolution, matching width,
-// height or a blend of both (matchWidthOrHeight 0 = width, 1 = height). Canvases draw in
+// height or a blend of both (matchWidthOrHeight 0 = width, 1 = height), or, with
+// matchShorterSide, the screen's shorter side to the reference's (a phone held either way
+// gets the same type size and 720 units across its short side). Canvases draw in
 // sortingOrder (lower first; ties in scene order); later ones are on top.
 #pragma once
 #include <glm/glm.hpp>
@@ -19,6 +21,7 @@ public:
 
     glm::vec2 referenceResolution = kReferenceResolution;
     float matchWidthOrHeight = 1;
+    bool matchShorterSide = false;
     int sortingOrder = 0;
 
     float scaleFactor(glm::ivec2 screen) const;   // screen pixels per reference unit

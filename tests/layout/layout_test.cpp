@@ -1,6 +1,6 @@
 // No text overlaps another element, spills out of its own rectangle (wrapped or cut short) or
 // leaves the screen, on the HUD, its dialogues and each menu page and dialogue, at 1280x720,
-// 1920x1080 and 720x1280. Each view is reached as a
+// 1920x1080 and 720x1280, and on a long phone (20:9) held either way. Each view is reached as a
 // player would (clicks, the game's own operations); the check lays the texts out with the
 // real font and compares their glyph boxes with every other element shown. A text may lie on
 // its own parents (its button, its panel), on a plate drawn under it to its own or a parent's
@@ -228,7 +228,7 @@ TEST_P(Layout, TheHudsControlsAreBigEnoughToTouch) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(720, 1280)),
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(720, 1280), glm::ivec2(2400, 1080), glm::ivec2(1080, 2400)),
                          [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
 
 }  // namespace

@@ -55,6 +55,20 @@ TEST_F(ScalingTest, MatchByWidthAndStretchedAnchors) {
     EXPECT_NEAR(c[0].y, 690, 1e-3);
 }
 
+TEST_F(ScalingTest, MatchingTheShorterSideKeepsItAtTheReferenceHeightEitherWayRound) {
+    canvas->matchShorterSide = true;
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+    };
+    for (auto [screen, scale] : {Case{{1280, 720}, 1}, Case{{2400, 1080}, 1.5f}, Case{{720, 1280}, 1}, Case{{1080, 2400}, 1.5f},
+                                 Case{{0, 720}, 1}}) {
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(screen), scale) << screen.x << "x" << screen.y;
+    }
+    canvas->matchWidthOrHeight = 0.5f;   // unused while the shorter side is matched
+    EXPECT_FLOAT_EQ(canvas->scaleFactor({2400, 1080}), 1.5f);
+}
+
 TEST_F(ScalingTest, ChildrenFollowTheParentsRotationAndScale) {
     Object& parent = canvasObject->addChild("Wheel");
     auto& p = parent.addComponent<RectTransform>();
