@@ -175,8 +175,8 @@ def road_block():
 
 def bollard():
     m = Mesh()
-    bands(m, 8, lambda y: 0.12 if y < 0.8 else 0.12 - (y - 0.8) * 0.7, [0, 0.62, 0.72, 0.8, 0.92],
-          [grounded(SLATE, 0.6), YELLOW, SLATE, SLATE])
+    bands(m, 8, lambda y: 0.12 if y < 0.72 else 0.12 - (y - 0.72) * 0.42, [0, 0.62, 0.72, 0.92],
+          [grounded(SLATE, 0.6), YELLOW, SLATE])
     return m
 
 
@@ -226,11 +226,11 @@ def fence():
 def tree():
     """A round low-poly tree about 4.5 m tall."""
     m = Mesh()
-    m.prism(circle(0.16, 6), 0, 1.6, grounded(TRUNK, 0.8), top=False, plan_top=circle(0.12, 6))
+    m.prism(circle(0.16, 5), 0, 1.6, grounded(TRUNK, 0.8), top=False, plan_top=circle(0.12, 5))
     rnd = random.Random(7)
-    m.prism(circle(1.1, 8), 1.2, 2.3, shade(GRASS, 0.72), top=False, plan_top=circle(1.55, 8, turn=0.2))
-    m.prism(circle(1.55, 8, turn=0.2), 2.3, 3.6, shade(GRASS, 0.9), top=False, plan_top=circle(1.2, 8, turn=0.4))
-    m.prism(circle(1.2, 8, turn=0.4), 3.6, 4.6, GRASS, plan_top=circle(0.35, 8, turn=rnd.random()))
+    m.prism(circle(1.1, 7), 1.2, 2.3, shade(GRASS, 0.72), top=False, plan_top=circle(1.55, 7, turn=0.2))
+    m.prism(circle(1.55, 7, turn=0.2), 2.3, 3.6, shade(GRASS, 0.9), top=False, plan_top=circle(1.2, 7, turn=0.4))
+    m.prism(circle(1.2, 7, turn=0.4), 3.6, 4.6, GRASS, plan_top=circle(0.35, 7, turn=rnd.random()))
     return m
 
 
