@@ -79,11 +79,11 @@ class Dresser:
     def on_ground(self, p, margin, own=None):
         return any(g is not own and g.contains(p, margin) for g in self.L.ground)
 
-    def blocked(self, p, margin):
-        return any(k.contains(p, margin) for k in self.L.keep_clear)
+    def blocked(self, p, margin, own=None):
+        return any(k is not own and k.contains(p, margin) for k in self.L.keep_clear)
 
     def edge_free(self, p, own):
-        return (self.inside.contains(p) and not self.on_ground(p, 0.2, own) and not self.blocked(p, 0.3)
+        return (self.inside.contains(p) and not self.on_ground(p, 0.2, own) and not self.blocked(p, 0.3, own)
                 and not near_path(p, self.path, CLEAR_OF_PATH))
 
     def solid_free(self, p, radius):
@@ -117,6 +117,15 @@ class Dresser:
                     for a, b in self.runs(edges, side, (KERB_SIZE[0] / 2, KERB_SIZE[0] + PAVEMENT_WIDTH), g):
                         self.kerb(edges, side, a, b)
                         self.pavement(edges, side, a, b)
+
+    def quays(self):
+        """Stone edges along the water where no road crosses it."""
+        for w in [k for k in self.L.keep_clear if k.kind == "water"]:
+            for edges in (w, w.turned()):
+                for side in (-1, 1):
+                    for a, b in self.runs(edges, side, (0.2,), w):
+                        p = edges.point(side * (edges.width / 2 + 0.2), (a + b) / 2)
+                        self.L.add(shape(self.L.unique("Quay"), p, (0.4, 0.12, b - a), KERB, heading=edges.heading, y=0.06))
 
     def kerb(self, g, side, a, b):
         """A kerb along the edge, every third metre a red block, as at a course's edge (the
@@ -273,6 +282,7 @@ def dress(level):
     d.course_buildings()
     d.kerbs_and_pavements()
     d.parking_spaces()
+    d.quays()
     d.lamps()
     d.lawns()
     d.surroundings()

@@ -208,7 +208,7 @@ class Level:
                                      "size": [1, 20, 1]}, fail_cause(reason)])
         o["tag"] = "GameOver"
         mid, heading, length = segment(a, b)
-        self.keep_clear.append(Rect(mid, heading, width, length))
+        self.keep_clear.append(Rect(mid, heading, width, length, kind="water"))
         return self.add(o)
 
     # -- hazards -------------------------------------------------------------------------
