@@ -88,17 +88,17 @@ def showroom():
 
 def top_bar():
     def counter(name, sprite, x):
-        return panel(name + " Panel", rect((1, 1), (x, -40), (210, 56)), portrait=rect((1, 1), (x, -130), (210, 56)),
+        return panel(name + " Panel", rect((1, 1), (x, -40), (210, 56)), portrait=rect((1, 1), (x, -150), (210, 56)),
                      children=[
             icon("Icon", sprite, rect((0, 0.5), (30, 0), (40, 40))),
             label("Value", "0", rect((1, 0.5), (-80, 0), (140, 50)), 32, GOLD, "MiddleRight", bold=True)])
     free_cash = button("Free Cash", "FREE CASH", rect((0, 1), (130, -40), (220, 56)),
                        [call("@Canvas/Top Bar/Free Cash#FreeCash", "ShowAd")], color=GOOD, size=BODY,
-                       glyph="ui/icon_coin", portrait=rect((0, 1), (130, -130), (220, 56)),
+                       glyph="ui/icon_coin", portrait=rect((0, 1), (130, -150), (220, 56)),
                        extra=[{"type": "FreeCash", "Cash": 150, "gameEconomy": "@" + VEHICLE_PAGE + "#GameEconomy"}])
     store = button("Store", "+ GOLD", rect((1, 1), (-130, -96), (210, 40)),
                    [call("@" + DIALOGS + "/Store#Dialogue", "ShowDialogue")], color=GOLD, size=BODY, ink=BROWN_INK,
-                   portrait=rect((1, 1), (-130, -186), (210, 40)))
+                   portrait=rect((1, 1), (-130, -206), (210, 40)))
     return obj("Top Bar", children=[counter("Cash", "ui/icon_coin", -370), counter("Gold", "ui/icon_gold", -130),
                                      store, free_cash], r=rect(stretch=True))
 
@@ -202,7 +202,7 @@ def vehicle_page():
          "vehicleUpgrade": page + "#VehicleUpgrade", "upgradesText": page + "/Details/Upgrades#Text"},
     ]
     heading = label("Heading", "GARAGE", rect((0.5, 1), (160, -90), (400, 60)), HEADING, ACTION, bold=True,
-                    portrait=rect((0.5, 1), (0, -250), (400, 60)))
+                    portrait=rect((0.5, 1), (0, -270), (400, 60)))
     # Active in the data so the economy reads the balances before the first page is chosen.
     return obj("Vehicle Selection", components, [heading, details] + arrows + actions, rect(stretch=True))
 
@@ -257,9 +257,9 @@ def level_page():
     return obj("Level Selection", [selection, tint], [
         backdrop("Backdrop"),
         label("Heading", "CHOOSE A LEVEL", rect((0.5, 1), (0, -90), (600, 60)), HEADING, ACTION, bold=True,
-              portrait=rect((0.5, 1), (0, -250), (600, 60))),
+              portrait=rect((0.5, 1), (0, -272), (600, 60))),
         obj("Pages", [controller], level_pages(data["levels"], per_page), rect((0.5, 0.5), (0, 40), (900, 320)),
-            portrait=rect((0.5, 0.5), (0, 0), (340, 740))),
+            portrait=rect((0.5, 0.5), (0, -14), (340, 740))),
         button("Previous Page", "", rect((0.5, 0.5), (-520, 40), (80, 110)), [], glyph="ui/icon_left",
                portrait=rect((0.5, 0.5), (-270, 0), (80, 110))),
         button("Next Page", "", rect((0.5, 0.5), (520, 40), (80, 110)), [], glyph="ui/icon_right",
@@ -363,7 +363,7 @@ def colors_dialog():
             {"type": "PressFeedback"}], r=rect(pos=(-290 + 70 * i, -10), size=(60, 60))))
     done = button("Close", "DONE", rect(pos=(250, -10), size=(140, 64)),
                   [call("@" + VEHICLE_PAGE + "#ChangeVehicleColor", "HideChangeColorDialogue")], color=ACTION)
-    body = panel("Body", rect((0.5, 0), (180, 160), (680, 130)), portrait=rect((0.5, 1), (0, -345), (680, 130)), children=
+    body = panel("Body", rect((0.5, 0), (180, 160), (680, 130)), portrait=rect((0.5, 1), (0, -365), (680, 130)), children=
                  [label("Title", "PAINT", rect((0, 1), (80, -20), (120, 32)), BODY)] + swatches + [done])
     return obj("Colors", [image([0, 0, 0, 0]), escape("@" + VEHICLE_PAGE + "#ChangeVehicleColor",
                                                       "HideChangeColorDialogue")], [body], rect(stretch=True),

@@ -33,6 +33,8 @@ struct View {
 const char* const kMenuPrefs = R"({"Cash": 2400, "Gold": 12, "UnlockedLevels": 13, "PlayerName": "Sam",
                                    "ShowSettingDialogue": 1, "Sound": 1, "Controls": "Steering"})";
 
+// The test network's banner, over the menu pages as a real one would be.
+const char* const kBanner = "/persistent/Test Ads";
 const char* const kGarage = R"([{"advance": 0.5}, {"click": "Canvas/Main Menu/Play"}, {"advance": 1}])";
 const char* const kLevelPages = R"([{"advance": 0.5}, {"click": "Canvas/Main Menu/Play"}, {"advance": 1},
                                     {"click": "Canvas/Vehicle Selection/Select"}, {"advance": 2.5}])";
@@ -62,11 +64,11 @@ std::vector<View> views() {
         R"(, {"click": "Canvas/Level Selection/Mode"}, {"advance": 0.5})");
     std::vector<View> all = {
         {"splash", "Splash", R"([{"frames": 3}])", {"Canvas"}},
-        {"main menu", "Selection", R"([{"advance": 1.5}])", {"Canvas/Main Menu", "Canvas/Top Bar"}},
-        {"garage", "Selection", kGarage, {"Canvas/Vehicle Selection", "Canvas/Top Bar"}},
-        {"garage, a locked vehicle", "Selection", locked.c_str(), {"Canvas/Vehicle Selection", "Canvas/Top Bar"}},
+        {"main menu", "Selection", R"([{"advance": 1.5}])", {"Canvas/Main Menu", "Canvas/Top Bar", kBanner}},
+        {"garage", "Selection", kGarage, {"Canvas/Vehicle Selection", "Canvas/Top Bar", kBanner}},
+        {"garage, a locked vehicle", "Selection", locked.c_str(), {"Canvas/Vehicle Selection", "Canvas/Top Bar", kBanner}},
         {"paint", "Selection", paint.c_str(), {"Canvas/Vehicle Selection", "Canvas/Dialogs/Colors"}},
-        {"level pages", "Selection", kLevelPages, {"Canvas/Level Selection", "Canvas/Top Bar"}},
+        {"level pages", "Selection", kLevelPages, {"Canvas/Level Selection", "Canvas/Top Bar", kBanner}},
         {"mode", "Selection", mode.c_str(), {"Canvas/Mode Selection/Dialog"}},
         {"rate us", "Selection", rate.c_str(), {"Canvas/Dialogs/Rate Us"}},
         {"exit", "Selection", exit.c_str(), {"Canvas/Dialogs/Exit"}},
