@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/data_files.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -31,16 +32,17 @@ std::shared_ptr<ClipSamples> convert(const SDL_AudioSpec& format, const Uint8* d
 
 }  // namespace
 
-std::filesystem::path ClipLibrary::pathOf(const std::string& name) const {
+std::filesystem::path ClipLibrary::pathOf(const std::string& name, std::string& problem) const {
     std::filesystem::path relative(name);
-    if (!relative.has_extension()) relative = std::filesystem::path("sounds") / (name + ".wav");
-    return assetDir_ / relative;
+    std::string inAssets = relative.has_extension() ? name : "sounds/" + name + ".wav";
+    return assetFile(assetDir_, inAssets, problem);
 }
 
 std::shared_ptr<const ClipSamples> ClipLibrary::get(const std::string& name, Log& log) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     std::string error;
-    std::shared_ptr<const ClipSamples> clip = loadWav(pathOf(name), error);
+    std::filesystem::path file = pathOf(name, error);
+    std::shared_ptr<const ClipSamples> clip = file.empty() ? nullptr : loadWav(file, error);
     if (!clip) log.write("Sound '" + name + "' cannot be played: " + error);
     clips_[name] = clip;   // also a failure, so it is reported once
     return clip;
@@ -49,10 +51,15 @@ std::shared_ptr<const ClipSamples> ClipLibrary::get(const std::string& name, Log
 void ClipLibrary::put(const std::string& name, std::shared_ptr<const ClipSamples> clip) { clips_[name] = std::move(clip); }
 
 std::shared_ptr<const ClipSamples> loadWav(const std::filesystem::path& file, std::string& error) {
+    std::string wav;
+    if (!readDataFile(file, kMaxWavBytes, wav, error)) {
+        error = file.string() + ": " + error;
+        return nullptr;
+    }
     SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &format, &data, &bytes)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &data, &bytes)) {
         error = file.string() + ": " + SDL_GetError();
         return nullptr;
     }

@@ -206,7 +206,7 @@ struct Codec<T> {
         for (auto& [key, value] : v.items()) {
             const FieldInfo* f = info.field(key);
             if (!f) {
-                ctx.error("unknown field '" + key + "'");
+                ctx.error("unknown field '" + clipped(key) + "'");
                 ok = false;
                 continue;
             }

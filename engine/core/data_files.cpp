@@ -86,6 +86,16 @@ const Json* DataFiles::document(const fs::path& file, std::string& problem) {
     return at->second.get();
 }
 
+fs::path assetFile(const fs::path& folder, const std::string& name, std::string& problem) {
+    fs::path file = DataFiles({folder}).resolve(name, folder, problem);
+    std::error_code ec;
+    if (!file.empty() && !fs::is_regular_file(file, ec)) {
+        problem = "'" + clipped(name) + "' is not a regular file";
+        return {};
+    }
+    return file;
+}
+
 std::string DataFiles::displayName(const fs::path& file) const {
     if (folders_.empty()) return file.string();
     std::error_code ec;

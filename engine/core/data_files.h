@@ -47,4 +47,9 @@ private:
     std::size_t bytesRead_ = 0;
 };
 
+// The file an asset name from a scene (a mesh, a material, a picture, a sound) means inside
+// `folder`, by the same rules; empty with `problem` set when there is none, it lies outside,
+// or it is not a regular file.
+std::filesystem::path assetFile(const std::filesystem::path& folder, const std::string& name, std::string& problem);
+
 }  // namespace engine

@@ -209,10 +209,10 @@ bool readReference(const Json& v, FieldContext& ctx, ReferenceApply apply) {
         std::string problem;
         Object* target = ctx.resolveObject(path, base.get(), problem);
         if (!target) {
-            ctx.errors.push_back(where + ": " + (problem.empty() ? "no object at '" + text + "'" : problem));
+            ctx.errors.push_back(where + ": " + (problem.empty() ? "no object at '" + clipped(text) + "'" : problem));
             return;
         }
-        if (!typeName.empty() && !registry().find(typeName)) problem = "unknown component type '" + typeName + "'";
+        if (!typeName.empty() && !registry().find(typeName)) problem = "unknown component type '" + clipped(typeName) + "'";
         else problem = apply(*target, typeName);
         if (!problem.empty()) ctx.errors.push_back(where + ": " + problem + " at '" + clipped(text) + "'");
     }));

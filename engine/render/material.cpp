@@ -22,14 +22,14 @@ bool readInline(const Json& v, Material& out, FieldContext& ctx) {
     for (auto& [key, value] : v.items()) {
         const FieldInfo* f = info.field(key);
         if (!f) {
-            ctx.error("unknown material key '" + key + "'");
+            ctx.error("unknown material key '" + clipped(key) + "'");
             ok = false;
             continue;
         }
         ok = f->read(&result, value, ctx) && ok;
     }
     if (!knownShader(result.shader)) {
-        ctx.error("unknown shader '" + result.shader + "' (lit or unlit)");
+        ctx.error("unknown shader '" + clipped(result.shader) + "' (lit or unlit)");
         return false;
     }
     if (ok) out = result;

@@ -1,6 +1,6 @@
 #include "engine/render/material_library.h"
 
-#include <fstream>
+#include "engine/core/data_files.h"
 
 namespace engine {
 
@@ -38,16 +38,17 @@ void MaterialLibrary::setFolder(const std::filesystem::path& assets) { folder_ =
 
 std::optional<Material> MaterialLibrary::find(const std::string& name, std::string& error) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
-    std::filesystem::path file = folder_ / (name + ".json");
-    std::ifstream in(file);
-    if (folder_.empty() || !in) {
-        error = "no material '" + name + "'";
+    std::string problem;
+    std::filesystem::path file = folder_.empty() ? std::filesystem::path() : assetFile(folder_, name + ".json", problem);
+    if (file.empty()) {
+        error = "no material '" + clipped(name) + "'";
         return std::nullopt;
     }
-    Json doc = Json::parse(in, nullptr, false);
+    Json doc = readJsonFile(file, error);
+    if (!error.empty()) return std::nullopt;
     FileContext ctx(file.string());
     Material m;
-    if (doc.is_discarded() || !Codec<Material>::read(doc.is_object() ? doc : Json(), m, ctx) || !ctx.errors.empty()) {
+    if (!Codec<Material>::read(doc.is_object() ? doc : Json(), m, ctx) || !ctx.errors.empty()) {
         error = ctx.errors.empty() ? file.string() + ": not a material" : ctx.errors.front();
         return std::nullopt;
     }

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "engine/core/json_reader.h"
+
 namespace engine {
 
 namespace {
@@ -114,7 +116,7 @@ std::optional<MeshData> loadObj(std::istream& in, std::string& error) {
             ok = readFace(line, s);
         }
         if (!ok) {
-            error = "line " + std::to_string(number) + ": cannot read '" + text + "'";
+            error = "line " + std::to_string(number) + ": cannot read '" + clipped(text) + "'";
             return std::nullopt;
         }
     }

@@ -7,9 +7,14 @@
 
 #include <stb_image.h>
 
+#include "engine/core/data_files.h"
+
 namespace engine {
 
 namespace {
+constexpr std::size_t kMaxPictureBytes = std::size_t{64} << 20;
+constexpr std::int64_t kMaxPixels = std::int64_t{8192} * 8192;
+
 // stb reads top row first; GL's first row is the bottom one.
 Pixels flipped(const unsigned char* data, int w, int h) {
     Pixels p{{w, h}, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4))};
@@ -40,6 +45,33 @@ glm::vec4 averageOfBottomRow(const Pixels& p) {
         for (int i = 0; i < 4; ++i) sum[i] += p.rgba[static_cast<std::size_t>(x * 4 + i)];
     return sum / (255.0f * static_cast<float>(std::max(p.size.x, 1)));
 }
+
+// A picture file as RGBA rows, bottom row first; nothing with `problem` set.
+std::optional<Pixels> decodePicture(const std::filesystem::path& file, std::string& problem) {
+    std::string bytes;
+    if (!readDataFile(file, kMaxPictureBytes, bytes, problem)) return std::nullopt;
+    const auto* encoded = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int length = static_cast<int>(bytes.size());
+    int w = 0, h = 0, channels = 0;
+    // The header first: a small file can claim a picture too large to unpack.
+    if (!stbi_info_from_memory(encoded, length, &w, &h, &channels)) {
+        problem = stbi_failure_reason();
+        return std::nullopt;
+    }
+    if (static_cast<std::int64_t>(w) * h > kMaxPixels) {
+        problem = "larger than " + std::to_string(kMaxPixels) + " pixels";
+        return std::nullopt;
+    }
+    unsigned char* data = stbi_load_from_memory(encoded, length, &w, &h, &channels, 4);
+    if (!data) {
+        problem = stbi_failure_reason();
+        return std::nullopt;
+    }
+    Pixels p = flipped(data, w, h);
+    stbi_image_free(data);
+    return p;
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -73,21 +105,15 @@ GlTexture TextureCache::upload(const Pixels& pixels, bool mipmaps) {
 
 std::optional<Pixels> TextureCache::load(const std::string& name) {
     if (auto p = proceduralTexture(name)) return p;
-    for (const std::filesystem::path& file :
-         {assets_ / name, assets_ / (name + ".png"), assets_ / "textures" / (name + ".png")}) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
-        int w = 0, h = 0, channels = 0;
-        unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-        if (!data) {
-            if (log_) log_("texture '" + name + "': " + file.string() + ": " + stbi_failure_reason() + "; drawing it white");
-            return std::nullopt;
-        }
-        Pixels p = flipped(data, w, h);
-        stbi_image_free(data);
-        return p;
+    for (const std::string& candidate : {name, name + ".png", "textures/" + name + ".png"}) {
+        std::string problem;
+        std::filesystem::path file = assetFile(assets_, candidate, problem);
+        if (file.empty()) continue;
+        auto pixels = decodePicture(file, problem);
+        if (!pixels && log_) log_("texture '" + clipped(name) + "': " + file.string() + ": " + problem + "; drawing it white");
+        return pixels;
     }
-    if (log_) log_("texture '" + name + "': no such picture in " + assets_.string() + "; drawing it white");
+    if (log_) log_("texture '" + clipped(name) + "': no such picture in " + assets_.string() + "; drawing it white");
     return std::nullopt;
 }
 

@@ -58,7 +58,7 @@ bool applyRect(Object& object, const Json& value, FieldContext& ctx) {
     for (auto& [key, field] : value.items()) {
         const FieldInfo* f = info.field(key);
         if (!f) {
-            ctx.error("unknown rect field '" + key + "'");
+            ctx.error("unknown rect field '" + clipped(key) + "'");
             ok = false;
             continue;
         }

@@ -127,6 +127,37 @@ TEST_F(BadDataTest, ABadSceneListExitsTwo) {
     expectCleanFailure(run, 2, "index.json: Game Play: not valid JSON", "a number too large in the scene list");
 }
 
+// Asset names are data too: a mesh, material, picture or sound that is a FIFO, a device
+// or outside the data folder is skipped with one line, and the game goes on without it.
+TEST_F(BadDataTest, AssetsThatAreNotFilesOfTheDataFolderAreSkippedWithOneLine) {
+    fs::create_directories(dir / "data" / "materials");
+    fs::create_directories(dir / "data" / "sounds");
+    ::mkfifo((dir / "data" / "pipe.obj").c_str(), 0600);
+    ::mkfifo((dir / "data" / "materials" / "pipe.json").c_str(), 0600);
+    ::mkfifo((dir / "data" / "sounds" / "pipe.wav").c_str(), 0600);
+    write("outside.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    write("data/scenes/index.json", R"({ "Game Play": "scene.json" })");
+    write("data/scenes/scene.json", R"({ "name": "Game Play", "objects": [
+        { "name": "Camera", "transform": { "position": [0, 1, -5] }, "components": [ { "type": "Camera" } ] },
+        { "name": "Pipe", "components": [ { "type": "MeshRenderer", "mesh": "pipe.obj" } ] },
+        { "name": "Zero", "components": [ { "type": "MeshRenderer", "mesh": "/dev/zero" } ] },
+        { "name": "Out", "components": [ { "type": "MeshRenderer", "mesh": "../outside.obj" } ] },
+        { "name": "Painted", "components": [ { "type": "MeshRenderer", "mesh": "box", "material": { "texture": "/dev/zero" } } ] },
+        { "name": "Horn", "components": [ { "type": "AudioSource", "clip": "pipe", "playOnAwake": true } ] } ] })");
+    write("data/scenes/with_material.json", R"({ "name": "M", "objects": [
+        { "name": "Piped", "components": [ { "type": "MeshRenderer", "mesh": "box", "material": "pipe" } ] } ] })");
+    std::string common = " --frames 2 --data " + (dir / "data").string() + " " + saveDir();
+    Outcome run = curbside("--screenshot " + (dir / "shot.png").string() + common, kGuard);
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* line : {"mesh 'pipe.obj': 'pipe.obj' is not a regular file; drawing nothing",
+                             "mesh '/dev/zero': '/dev/zero' is an absolute path",
+                             "mesh '../outside.obj': '../outside.obj' leads outside the data folder",
+                             "texture '/dev/zero': no such picture", "Sound 'pipe' cannot be played: 'sounds/pipe.wav' is not a regular file"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\nin:\n" << run.output;
+    Outcome material = curbside("--headless --scene-file " + (dir / "data" / "scenes" / "with_material.json").string() + common, kGuard);
+    expectCleanFailure(material, 2, "no material 'pipe'", "a material that is a FIFO");
+}
+
 struct BadStep {
     const char* steps;      // the scenario's "steps" (or other top-level keys, then "steps")
     const char* expected;   // after "FAIL <file>: "
