@@ -15,8 +15,8 @@ namespace {
 
 std::unique_ptr<engine::Engine> launchLevel(const engine::Launch& launch, int level, std::optional<int> vehicle) {
     return curbside::launchLevel(launch, [&](engine::Engine& e) {
-        if (level > 0) e.prefs().setInt("Level", level);
-        if (vehicle) e.prefs().setInt("Vehicle", *vehicle);
+        if (level > 0) e.prefs().setIntForThisRun("Level", level);
+        if (vehicle) e.prefs().setIntForThisRun("Vehicle", *vehicle);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/autopilot_run.h"
 #include "app/bootstrap.h"
+#include "app/choice_range.h"
 #include "app/command_line.h"
 #include "app/replay_run.h"
 #include "app/version.h"
@@ -35,9 +36,10 @@ std::string sceneFileName(const std::string& file) {
     return file;
 }
 
+// The choice holds for this run; the store keeps what the player chose in the game.
 void applyChoices(const CommandLine& c, engine::Engine& engine) {
-    if (c.level && *c.level != "all") engine.prefs().setInt("Level", std::stoi(*c.level));
-    if (c.vehicle) engine.prefs().setInt("Vehicle", *c.vehicle);
+    if (c.level && *c.level != "all") engine.prefs().setIntForThisRun("Level", std::stoi(*c.level));
+    if (c.vehicle) engine.prefs().setIntForThisRun("Vehicle", *c.vehicle);
 }
 
 // The log file of a game run: a line naming the build and its folders, then every line
@@ -76,6 +78,12 @@ int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
         launch.addScenes = [file, name = launch.scene](engine::SceneCatalog& catalog) { catalog.addFile(name, file); };
     }
     if (c.replay) return curbside::runReplay(c, launch);
+    if ((c.level && *c.level != "all") || c.vehicle) {
+        if (std::string problem = curbside::choiceOutOfRange(c, curbside::choiceRange(launch)); !problem.empty()) {
+            std::cerr << "curbside: " << problem << "\n";
+            return 2;
+        }
+    }
     // Headless or every level: the checking runs; otherwise the autopilot is a demo on screen.
     if (c.autopilot && ((c.headless && !c.screenshot) || (c.level && *c.level == "all")))
         return curbside::runAutopilot(c, launch);

@@ -20,6 +20,9 @@ public:
     std::string getString(std::string_view key, std::string_view fallback = "") const;
     void setInt(std::string_view key, std::int32_t value) { store(key, value); }
     void setString(std::string_view key, std::string_view value) { store(key, std::string(value)); }
+    // A value read back for this run only and never stored (a choice made on the command
+    // line); a later set stores as usual.
+    void setIntForThisRun(std::string_view key, std::int32_t value) { values_[std::string(key)] = value; }
     std::optional<PrefValue> find(std::string_view key) const;   // absent: never written
     const std::map<std::string, PrefValue, std::less<>>& entries() const { return values_; }
 

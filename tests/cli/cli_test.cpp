@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+#include "engine/core/sqlite_prefs.h"
 #include "run_curbside.h"
 
 namespace {
@@ -48,6 +50,32 @@ TEST_F(CliTest, BadCommandLinesPrintOneLineAndTheUsageAndExitTwo) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << ": " << run.output;
         EXPECT_NE(run.output.find("Usage:"), std::string::npos) << c.args;
     }
+}
+
+TEST_F(CliTest, ALevelOrVehicleTheBuildLacksExitsTwoNamingTheRange) {
+    const BadArgs cases[] = {
+        {"--level 999", "curbside: --level 999 is not in this build: it has levels 1 to "},
+        {"--vehicle 999", "curbside: --vehicle 999 is not in this build: it has vehicles 1 to "},
+        {"--level 1 --vehicle 999", "--vehicle 999 is not in this build"},
+        {"--headless --autopilot --level 999", "--level 999 is not in this build"},
+    };
+    for (const BadArgs& c : cases) {
+        Outcome run = curbside(std::string(c.args) + " --headless --frames 1 " + saveDir());
+        EXPECT_EQ(run.status, 2) << c.args << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << ": " << run.output;
+        EXPECT_EQ(run.output.find("Stored"), std::string::npos) << c.args << ": nothing was clamped, nothing ran";
+    }
+}
+
+TEST_F(CliTest, AChoiceOnTheCommandLineHoldsForThatRunOnly) {
+    Outcome chosen = curbside("--headless --frames 2 --level 2 --vehicle 1 " + saveDir());
+    ASSERT_EQ(chosen.status, 0) << chosen.output;
+    engine::Log log;
+    log.setEcho(false);
+    auto store = engine::SqlitePrefs::open((dir / "save" / "prefs.sqlite3").string(), log);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->find("Level")) << "the choice was not stored";
+    EXPECT_FALSE(store->find("Vehicle"));
 }
 
 TEST_F(CliTest, ABadStartupSceneExitsTwoNamingFileAndPath) {
