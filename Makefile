@@ -5,7 +5,16 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build play test bench package clean
+# The sanitizer build (.ci/run runs it too): clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the whole test suite without the benchmarks, and the fuzz
+# targets of the scene loader and the scenario runner, which run FUZZ_SECONDS each.
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_SECONDS ?= 60
+SANITIZE_FLAGS = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCURBSIDE_SANITIZE=ON \
+	-DCURBSIDE_BENCH=OFF -DCURBSIDE_FUZZ_SECONDS=$(FUZZ_SECONDS)
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+
+.PHONY: setup configure build play test bench sanitize package clean
 
 setup:
 	@scripts/setup.sh
@@ -22,6 +31,11 @@ play: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
+sanitize: setup
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCURBSIDE_WERROR=$(WERROR) $(SANITIZE_FLAGS) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
@@ -29,4 +43,4 @@ package: build
 	@cmake --build $(BUILD) --target package
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -18,12 +18,9 @@ std::string pathText(const Json& path) {
     return p.starts_with("@") ? p.substr(1) : p;
 }
 
-// Frames one step may run: hours of play at 60 frames a second, never days.
-constexpr std::int64_t kMaxStepFrames = 1000000;
-
 std::string frames(const Json& step, Engine& engine, FieldContext&) {
     StepValues v(step);
-    auto count = v.whole("frames", 0, kMaxStepFrames, "a whole number of frames");
+    auto count = v.whole("frames", 0, scenarioLimits().framesPerStep, "a whole number of frames");
     if (!v.ok()) return v.problem();
     engine.runFrames(static_cast<int>(count));
     return {};
@@ -32,7 +29,7 @@ std::string frames(const Json& step, Engine& engine, FieldContext&) {
 std::string advance(const Json& step, Engine& engine, FieldContext&) {
     StepValues v(step);
     double frameLength = engine.options().frameLength;
-    double seconds = v.number("advance", 0, static_cast<double>(kMaxStepFrames) * frameLength, "seconds");
+    double seconds = v.number("advance", 0, static_cast<double>(scenarioLimits().framesPerStep) * frameLength, "seconds");
     if (!v.ok()) return v.problem();
     engine.runFrames(static_cast<int>(std::ceil(seconds / frameLength - 1e-6)));
     return {};

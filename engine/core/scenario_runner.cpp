@@ -65,7 +65,8 @@ bool decodeBase64(const std::string& text, std::string& out) {
 // One scenario in progress: the engine, the save folder, the log across restarts.
 class Run {
 public:
-    Run(const Launcher& launcher, Launch launch) : launcher_(launcher), launch_(std::move(launch)) {}
+    Run(const Launcher& launcher, Launch launch, const ScenarioLimits& limits)
+        : launcher_(launcher), launch_(std::move(launch)), limits_(limits) {}
 
     std::string start() {
         std::string error;
@@ -81,6 +82,7 @@ public:
 
     Engine& engine() { return *engine_; }
     const fs::path& saveDir() const { return launch_.saveDir; }
+    const ScenarioLimits& limits() const { return limits_; }
     std::vector<std::string> allLog() {
         std::vector<std::string> lines = earlierLog_;
         lines.insert(lines.end(), engine_->log().lines().begin(), engine_->log().lines().end());
@@ -92,6 +94,7 @@ private:
 
     const Launcher& launcher_;
     Launch launch_;
+    ScenarioLimits limits_;
     std::unique_ptr<Engine> engine_;
     std::vector<std::string> earlierLog_;
 };
@@ -210,6 +213,11 @@ std::string expectFile(const Json& e, Engine&, FieldContext&) {
 
 }  // namespace
 
+const ScenarioLimits& scenarioLimits() {
+    static const ScenarioLimits kDefaults;
+    return currentRun ? currentRun->limits() : kDefaults;
+}
+
 void registerCoreScenarioSteps() {
     ScenarioSteps& t = scenarioSteps();
     if (t.step("frames")) return;
@@ -221,14 +229,20 @@ void registerCoreScenarioSteps() {
 }
 
 bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {
+    std::string error;
+    Json doc = readJsonFile(file, error);
+    if (error.empty()) return run(doc, file, out);
+    out << "FAIL " << file.string() << ": " << error.substr(error.starts_with(file.string() + ": ") ? file.string().size() + 2 : 0)
+        << "\n";
+    return false;
+}
+
+bool ScenarioRunner::run(const Json& doc, const fs::path& file, std::ostream& out) {
     registerCoreScenarioSteps();
     auto fail = [&](const std::string& why) {
         out << "FAIL " << file.string() << ": " << why << "\n";
         return false;
     };
-    std::string error;
-    Json doc = readJsonFile(file, error);
-    if (!error.empty()) return fail(error.substr(error.starts_with(file.string() + ": ") ? file.string().size() + 2 : 0));
     if (!doc.is_object() || !doc.contains("steps")) return fail("a scenario is an object with \"steps\"");
     TempFolder save("curbside-scenario");
     if (save.path().empty()) return fail("cannot make a temporary save folder");
@@ -243,7 +257,7 @@ bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {
         if (!scenes.is_object()) return fail("\"scenes\" must map scene names to files or scene objects");
         fs::path base = file.parent_path();
         for (auto& [name, value] : scenes.items())
-            if (!value.is_string() && !value.is_object()) return fail("scene '" + name + "' must be a file name or a scene object");
+            if (!value.is_string() && !value.is_object()) return fail("scene '" + clipped(name) + "' must be a file name or a scene object");
         launch.addScenes = [scenes, base](SceneCatalog& catalog) {
             for (auto& [name, value] : scenes.items()) {
                 if (value.is_string()) catalog.addFile(name, base / value.get<std::string>());
@@ -258,7 +272,7 @@ bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {
         if (auto problem = writePrefs(doc["prefs"], save.path()); !problem.empty()) return fail(problem);
     }
 
-    Run run(launcher_, launch);
+    Run run(launcher_, launch, limits_);
     if (auto problem = run.start(); !problem.empty()) return fail(problem);
     currentRun = &run;
     std::string problem = runSteps(run, doc["steps"]);

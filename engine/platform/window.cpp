@@ -4,6 +4,20 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CURBSIDE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CURBSIDE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if CURBSIDE_ADDRESS_SANITIZER
+#include <dlfcn.h>
+#include <link.h>
+
+#include <filesystem>
+#endif
+
 namespace engine {
 
 namespace {
@@ -25,11 +39,30 @@ void requestContext(const ContextKind& kind) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+// Sanitizer builds: Mesa unloads its driver when the last window closes, and what the
+// driver still holds then looks leaked to LeakSanitizer, from a library too gone to be
+// named. Loaded once more here and never unloaded, the driver keeps that memory reachable,
+// so only real leaks are reported.
+void keepGlDriverForLeakCheck() {
+#if CURBSIDE_ADDRESS_SANITIZER
+    static const bool kept = [] {
+        void* egl = ::dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
+        link_map* map = nullptr;
+        if (!egl || ::dlinfo(egl, RTLD_DI_LINKMAP, &map) != 0 || !map) return false;
+        std::string drivers = std::filesystem::path(map->l_name).parent_path() / "dri";
+        // One file serves every Mesa driver name.
+        return ::dlopen((drivers + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE) != nullptr;
+    }();
+    (void)kept;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error) {
     // Unset, SDL tries Wayland and X first and prints noise when there is no display.
     if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    keepGlDriverForLeakCheck();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return nullptr;
