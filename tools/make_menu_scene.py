@@ -447,7 +447,7 @@ def dialogs():
 
 def ads():
     return obj("Ads", [{"type": "Ads", "admob": "@Ads#Admob", "vela": "@Ads#VelaAds", "testMode": True},
-                       {"type": "Admob"}, {"type": "VelaAds", "gameId": "0000000"}])
+                       {"type": "Admob"}, {"type": "VelaAds", "gameId": "testnet-second-game"}])
 
 
 def selection_scene():

@@ -3,6 +3,11 @@
 // (later while their kind is pending), so headless runs repeat exactly; every event reaches
 // the game in the network's frame step (step 8), on the main thread. Everything it is asked
 // and does goes into its ad log.
+//
+// Its identifiers are its own and serve any text: the build's test-mode identifiers
+// (config/ads.json) follow the form "testnet-first-app" for the first network's app,
+// "testnet-first/<kind>" for its ad units (banner, interstitial, rewarded, native) and
+// "testnet-second-game" for the second network's game, so no real network's values ship.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,7 @@
 // AdSettings: the ad identifiers of the build, from config/ads.json in the asset folder:
-// the first network's published test identifiers and the game's identifier with the
-// second network. Read once per run; a missing or bad file is one log line and empty ids.
+// the first network's test identifiers (the built-in test network's own, described in
+// engine/ads/test_ad_network.h) and the game's identifier with the second network.
+// Read once per run; a missing or bad file is one log line and empty ids.
 #pragma once
 #include <string>
 

@@ -1,6 +1,6 @@
 // Admob: drives the first ad network: five banner slots, an interstitial and a rewarded
 // video. In test mode (the facade's, on by default) every identifier it uses is the
-// network's published test identifier, whatever the scene data holds.
+// build's test identifier (config/ads.json), whatever the scene data holds.
 #pragma once
 #include <memory>
 #include <string>

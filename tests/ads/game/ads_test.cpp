@@ -15,7 +15,7 @@ namespace {
 using namespace game;
 using Entries = std::vector<std::string>;
 
-constexpr const char* kTestBanner = "ca-app-pub-3940256099942544/6300978111";
+constexpr const char* kTestBanner = "testnet-first/banner";
 
 class AdsTest : public ::testing::Test, protected ads_testing::GameFixture {
 protected:
@@ -57,16 +57,16 @@ TEST(AdsOrder, ACopyWhoseNetworksComeFirstStillStartsNothing) {
     EXPECT_EQ(run.engine.find("Ads"), nullptr);
 }
 
-TEST_F(AdsTest, TestModeUsesThePublishedTestIdentifiersWhateverTheSceneHolds) {
+TEST_F(AdsTest, TestModeUsesTheBuildTestIdentifiersWhateverTheSceneHolds) {
     engine.frame();
     auto& first = network().testFirst();
-    EXPECT_EQ(first.appId(), "ca-app-pub-3940256099942544~3347511713");
+    EXPECT_EQ(first.appId(), "testnet-first-app");
     EXPECT_TRUE(first.pauseOnBackground());
     EXPECT_EQ(admob().bannerOneId, kTestBanner);
     EXPECT_EQ(admob().smartBannerId, kTestBanner);
     ASSERT_EQ(network().requests().size(), 2u);
-    EXPECT_EQ(network().requests()[0].adUnitId, "ca-app-pub-3940256099942544/1033173712");
-    EXPECT_EQ(network().requests()[1].adUnitId, "ca-app-pub-3940256099942544/5224354917");
+    EXPECT_EQ(network().requests()[0].adUnitId, "testnet-first/interstitial");
+    EXPECT_EQ(network().requests()[1].adUnitId, "testnet-first/rewarded");
     EXPECT_TRUE(network().testSecond().testMode());
     EXPECT_EQ(network().testSecond().gameId(), "scene-game");
 }
