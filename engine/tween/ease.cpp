@@ -1,8 +1,10 @@
 #include "engine/tween/ease.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
+
+// GLM keeps its easing curves among the extensions it may still change.
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/easing.hpp>
 
 namespace engine {
 
@@ -12,23 +14,22 @@ constexpr std::array kEaseNames{
     EnumName{"InCubic", 4}, EnumName{"OutCubic", 5},  EnumName{"InOutCubic", 6}, EnumName{"InSine", 7},
     EnumName{"OutSine", 8}, EnumName{"InOutSine", 9},
 };
-constexpr float kPi = std::numbers::pi_v<float>;
 }  // namespace
 
 std::span<const EnumName> enumNames(Ease) { return kEaseNames; }
 
 float applyEase(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
+        case Ease::Linear: return glm::linearInterpolation(t);
+        case Ease::InQuad: return glm::quadraticEaseIn(t);
+        case Ease::OutQuad: return glm::quadraticEaseOut(t);
+        case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
+        case Ease::InCubic: return glm::cubicEaseIn(t);
+        case Ease::OutCubic: return glm::cubicEaseOut(t);
+        case Ease::InOutCubic: return glm::cubicEaseInOut(t);
+        case Ease::InSine: return glm::sineEaseIn(t);
+        case Ease::OutSine: return glm::sineEaseOut(t);
+        case Ease::InOutSine: return glm::sineEaseInOut(t);
     }
     return t;
 }
