@@ -3,17 +3,8 @@
 namespace game {
 
 void VehicleInfo::reflect(engine::Reflect<VehicleInfo>& r) {
-    r.field("VehicleName", &VehicleInfo::VehicleName)
-        .field("AccelerationValue", &VehicleInfo::AccelerationValue)
-        .field("TopSpeedValue", &VehicleInfo::TopSpeedValue)
-        .field("BrakingValue", &VehicleInfo::BrakingValue)
-        .field("DownforceValue", &VehicleInfo::DownforceValue)
-        .field("SuspentionValue", &VehicleInfo::SuspentionValue)
-        .field("HandlingValue", &VehicleInfo::HandlingValue)
-        .field("Price", &VehicleInfo::Price)
-        .field("VehicleLocked", &VehicleInfo::VehicleLocked)
-        .field("UpgradeNo", &VehicleInfo::UpgradeNo)
-        .field("UpgradePrice", &VehicleInfo::UpgradePrice);
+    for (const VehicleInfoField& f : kVehicleInfoFields)
+        std::visit([&](auto member) { r.field(std::string(f.name), member); }, f.member);
 }
 
 }  // namespace game

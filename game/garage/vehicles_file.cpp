@@ -24,28 +24,10 @@ constexpr std::uint32_t kMaxStringBytes = 4096;
 enum class Tag : std::uint8_t { Absent, String, Float32, Int32, Bool };
 constexpr const char* kTagNames[] = {"absent", "a string", "a float32", "an int32", "a bool"};
 
-using Member = std::variant<std::string VehicleInfo::*, float VehicleInfo::*, int VehicleInfo::*, bool VehicleInfo::*>;
-struct FieldLayout {
-    std::string_view name;
-    Member member;
-};
-const std::array<FieldLayout, kVehicleInfoFields> kFields{{
-    {"VehicleName", &VehicleInfo::VehicleName},
-    {"AccelerationValue", &VehicleInfo::AccelerationValue},
-    {"TopSpeedValue", &VehicleInfo::TopSpeedValue},
-    {"BrakingValue", &VehicleInfo::BrakingValue},
-    {"DownforceValue", &VehicleInfo::DownforceValue},
-    {"SuspentionValue", &VehicleInfo::SuspentionValue},
-    {"HandlingValue", &VehicleInfo::HandlingValue},
-    {"Price", &VehicleInfo::Price},
-    {"VehicleLocked", &VehicleInfo::VehicleLocked},
-    {"UpgradeNo", &VehicleInfo::UpgradeNo},
-    {"UpgradePrice", &VehicleInfo::UpgradePrice},
-}};
 
-Tag tagOf(const Member& m) { return static_cast<Tag>(m.index() + 1); }
+Tag tagOf(const VehicleInfoMember& m) { return static_cast<Tag>(m.index() + 1); }
 
-void writeField(ByteWriter& w, const FieldLayout& layout, const VehicleInfo& info) {
+void writeField(ByteWriter& w, const VehicleInfoField& layout, const VehicleInfo& info) {
     w.shortText(layout.name);
     w.u8(static_cast<std::uint8_t>(tagOf(layout.member)));
     std::visit(
@@ -60,14 +42,14 @@ void writeField(ByteWriter& w, const FieldLayout& layout, const VehicleInfo& inf
         layout.member);
 }
 
-const FieldLayout* knownField(std::string_view name, std::size_t& index) {
-    for (index = 0; index < kFields.size(); ++index)
-        if (kFields[index].name == name) return &kFields[index];
+const VehicleInfoField* knownField(std::string_view name, std::size_t& index) {
+    for (index = 0; index < kVehicleInfoFields.size(); ++index)
+        if (kVehicleInfoFields[index].name == name) return &kVehicleInfoFields[index];
     return nullptr;
 }
 
 // Reads one value of type `tag`; into `member` of `info` when given, else skipped.
-bool readValue(ByteReader& r, Tag tag, const Member* member, VehicleInfo& info) {
+bool readValue(ByteReader& r, Tag tag, const VehicleInfoMember* member, VehicleInfo& info) {
     std::uint32_t word = 0;
     std::uint8_t byte = 0;
     std::string_view text;
@@ -108,7 +90,7 @@ bool readField(ByteReader& r, StoredVehicle& record, std::size_t recordIndex) {
     if (rawTag > static_cast<std::uint8_t>(Tag::Bool)) return r.fail("unknown value type " + std::to_string(rawTag));
     auto tag = static_cast<Tag>(rawTag);
     std::size_t index = 0;
-    const FieldLayout* layout = knownField(name, index);
+    const VehicleInfoField* layout = knownField(name, index);
     if (!layout) return readValue(r, tag, nullptr, record.info);   // a newer build's field
     auto where = [&] { return "field '" + std::string(name) + "' of record " + std::to_string(recordIndex); };
     bool absentName = tag == Tag::Absent && index == 0;
@@ -150,8 +132,8 @@ std::string encodeVehiclesFile(std::span<const VehicleInfo> records) {
     w.shortText(kRootType);
     w.u32(static_cast<std::uint32_t>(records.size()));
     for (const VehicleInfo& info : records) {
-        w.u16(static_cast<std::uint16_t>(kFields.size()));
-        for (const FieldLayout& layout : kFields) writeField(w, layout, info);
+        w.u16(static_cast<std::uint16_t>(kVehicleInfoFields.size()));
+        for (const VehicleInfoField& layout : kVehicleInfoFields) writeField(w, layout, info);
     }
     return sealVehiclesPayload(w.take());
 }
@@ -169,9 +151,9 @@ bool decodeVehiclesFile(std::string_view bytes, std::vector<StoredVehicle>& out,
 
 VehicleInfo overlay(const VehicleInfo& into, const StoredVehicle& stored) {
     VehicleInfo result = into;
-    for (std::size_t i = 0; i < kFields.size(); ++i)
+    for (std::size_t i = 0; i < kVehicleInfoFields.size(); ++i)
         if (stored.present[i])
-            std::visit([&](auto member) { result.*member = stored.info.*member; }, kFields[i].member);
+            std::visit([&](auto member) { result.*member = stored.info.*member; }, kVehicleInfoFields[i].member);
     return result;
 }
 

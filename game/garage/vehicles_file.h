@@ -27,12 +27,10 @@
 
 namespace game {
 
-inline constexpr std::size_t kVehicleInfoFields = 11;
-
 // A record as the file gave it: `present` marks the fields it carried, in field order.
 struct StoredVehicle {
     VehicleInfo info;
-    std::bitset<kVehicleInfoFields> present;
+    std::bitset<kVehicleInfoFields.size()> present;
 };
 
 std::string encodeVehiclesFile(std::span<const VehicleInfo> records);
