@@ -1,7 +1,7 @@
 #include "game/garage/vehicle_unlock.h"
 
 #include "engine/core/engine.h"
-#include "game/garage/game_economy.h"
+#include "game/garage/funds_check.h"
 #include "game/garage/vehicle_selection.h"
 #include "game/menus/dialogue.h"
 
@@ -19,14 +19,10 @@ void VehicleUnlock::UnlockVehicle(VehicleData* vehicleData) {
 
 void VehicleUnlock::UnlockVehicleConfirmed() {
     VehicleData* data = vData.get();
-    auto* economy = object().getComponent<GameEconomy>();
     if (!data || !data->info.VehicleLocked) return;
-    if (!economy || economy->Earning < data->info.Price) {
-        // Unlocking first and then failing to charge would give the vehicle away.
-        if (!economy) engine().log().write("VehicleUnlock on '" + object().path() + "' has no GameEconomy beside it");
-        else openDialogue(*this, InsufficentCashDialogue, "InsufficentCashDialogue");
-        return;
-    }
+    auto* economy = economyCovering(*this, kTypeName, &GameEconomy::Earning, data->info.Price, InsufficentCashDialogue,
+                                    "InsufficentCashDialogue");
+    if (!economy) return;
     vData = nullptr;
     data->UnlockVehicle();
     economy->SubtractEarning(data->info.Price);

@@ -1,7 +1,7 @@
 #include "game/garage/vehicle_upgrade.h"
 
 #include "engine/core/engine.h"
-#include "game/garage/game_economy.h"
+#include "game/garage/funds_check.h"
 #include "game/garage/vehicle_selection.h"
 #include "game/menus/dialogue.h"
 
@@ -23,14 +23,10 @@ void VehicleUpgrade::UpgradeVehicle(VehicleData* vehicleData) {
 
 void VehicleUpgrade::UpgradeVehicleConfirmed() {
     VehicleData* data = vData.get();
-    auto* economy = object().getComponent<GameEconomy>();
     if (!data || data->info.UpgradeNo >= kMaxUpgrades || data->info.VehicleLocked) return;
-    if (!economy || economy->Gold < data->info.UpgradePrice) {
-        // Upgrading first and then failing to charge would give the upgrade away.
-        if (!economy) engine().log().write("VehicleUpgrade on '" + object().path() + "' has no GameEconomy beside it");
-        else openDialogue(*this, InsufficentGoldDialogue, "InsufficentGoldDialogue");
-        return;
-    }
+    auto* economy = economyCovering(*this, kTypeName, &GameEconomy::Gold, data->info.UpgradePrice, InsufficentGoldDialogue,
+                                    "InsufficentGoldDialogue");
+    if (!economy) return;
     vData = nullptr;
     data->SetUpgradeValues();
     economy->SubtractGold(data->info.UpgradePrice);
