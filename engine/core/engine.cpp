@@ -34,6 +34,13 @@ Engine::~Engine() {
     pendingRemoves_.clear();
     asyncJob_.reset();
     asyncBuilt_.reset();
+    // A system may reach the systems added before it as it ends (to detach from them): so
+    // they end last to first, each while those before it are still found.
+    while (!systems_.empty()) {
+        std::unique_ptr<System> last = std::move(systems_.back());
+        systems_.pop_back();
+        std::erase_if(systemIndex_, [&](const auto& entry) { return entry.second == last.get(); });
+    }
 }
 
 void Engine::openAddress(const std::string& address) {

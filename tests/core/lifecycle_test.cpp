@@ -164,4 +164,29 @@ TEST_F(LifecycleTest, WorldTransformFollowsTheHierarchyAndLookAt) {
     EXPECT_NEAR(glm::distance(f, glm::normalize(glm::vec3(0, -5, 5))), 0, 1e-5);
     EXPECT_GT(cam.transform().up().y, 0);
 }
+// A system that detaches from one added before it as it ends, as the replay system does
+// from the vehicle and UI systems.
+struct Base : System {
+    bool* alive;
+    explicit Base(bool* a) : alive(a) { *alive = true; }
+    ~Base() override { *alive = false; }
+};
+struct Detaching : System {
+    Engine& engine;
+    const bool* baseAlive;
+    bool* baseFoundAtEnd;
+    Detaching(Engine& e, const bool* alive, bool* found) : engine(e), baseAlive(alive), baseFoundAtEnd(found) {}
+    ~Detaching() override { *baseFoundAtEnd = engine.system<Base>() != nullptr && *baseAlive; }
+};
+
+TEST(EngineEndTest, SystemsEndLastFirstWhileTheEarlierOnesAreFound) {
+    bool baseAlive = false, baseFoundAtEnd = false;
+    {
+        Engine engine;
+        engine.addSystem(std::make_unique<Base>(&baseAlive));
+        engine.addSystem(std::make_unique<Detaching>(engine, &baseAlive, &baseFoundAtEnd));
+    }
+    EXPECT_TRUE(baseFoundAtEnd);
+    EXPECT_FALSE(baseAlive);
+}
 }  // namespace
