@@ -75,12 +75,10 @@ TEST_F(MenuDialoguesTest, EscapeReleasedOpensTheExitDialogueWithAnAdEveryTime) {
 // back to the main menu when `key` is released.
 class BackToMainMenu : public engine::Behaviour {
 public:
-    static constexpr const char* kTypeName = "BackToMainMenu";
     std::string key;
     void update() override {
         if (engine().input().getKeyUp(key)) engine().find("Menu")->getComponent<game::SelectionManager>()->ShowMainMenu();
     }
-    static void reflect(engine::Reflect<BackToMainMenu>&) {}
 };
 
 TEST_F(MenuDialoguesTest, TheKeyThatReturnsToTheMainMenuDoesNotActOnItToo) {
