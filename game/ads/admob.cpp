@@ -75,7 +75,7 @@ void Admob::useTestIds() {
 void Admob::start() {
     ads.reset(object().getComponent<Ads>());
     // A copy on a facade that is going away: the kept one already drives the network.
-    if (Ads::instance && ads && Ads::instance.get() != ads.get()) return;
+    if (Ads* kept = Ads::instance(engine()).get(); kept && ads && kept != ads.get()) return;
     if (testModeOn()) useTestIds();
     client().setAppPauseOnBackground(true);
     client().initialize(appId);

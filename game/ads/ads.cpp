@@ -6,20 +6,23 @@
 
 namespace game {
 
-VelaAds* Ads::liveVela() {
-    Ads* ads = instance.get();
+engine::ComponentRef<Ads>& Ads::instance(engine::Engine& engine) { return engine.global<engine::ComponentRef<Ads>>(); }
+
+VelaAds* Ads::liveVela(engine::Engine& engine) {
+    Ads* ads = instance(engine).get();
     return ads ? ads->need(ads->vela, "vela") : nullptr;
 }
 
 void Ads::start() {
-    if (instance && instance.get() != this) {
+    engine::ComponentRef<Ads>& kept = instance(engine());
+    if (kept && kept.get() != this) {
         // Inactive first, so its networks never start: the kept facade already has clients.
         object().setActive(false);
         object().destroy();
         return;
     }
     object().keepAcrossLoads();
-    instance.reset(this);
+    kept.reset(this);
 }
 
 void Ads::onAdmob(void (Admob::*op)()) {

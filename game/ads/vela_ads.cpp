@@ -18,7 +18,7 @@ void VelaAds::awake() {
 void VelaAds::start() {
     ads.reset(object().getComponent<Ads>());
     // A copy on a facade that is going away: the kept one already drives the network.
-    if (Ads::instance && ads && Ads::instance.get() != ads.get()) return;
+    if (Ads* kept = Ads::instance(engine()).get(); kept && ads && kept != ads.get()) return;
     Ads* facade = need(ads, "ads");
     client().initialize(gameId, !facade || facade->testMode);
 }

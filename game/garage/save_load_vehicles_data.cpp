@@ -7,7 +7,9 @@
 
 namespace game {
 
-engine::ComponentRef<SaveLoadVehiclesData> SaveLoadVehiclesData::instance;
+engine::ComponentRef<SaveLoadVehiclesData>& SaveLoadVehiclesData::instance(engine::Engine& engine) {
+    return engine.global<engine::ComponentRef<SaveLoadVehiclesData>>();
+}
 
 namespace {
 struct VehiclesInfoOfTheRun {

@@ -20,7 +20,8 @@ public:
     static constexpr const char* kTypeName = "SaveLoadVehiclesData";
     static constexpr const char* kFileName = "vehiclesInfo.dat";
 
-    static engine::ComponentRef<SaveLoadVehiclesData> instance;   // class-wide; never set or read
+    // Class-wide, kept by the engine: one per run; never set or read.
+    static engine::ComponentRef<SaveLoadVehiclesData>& instance(engine::Engine& engine);
     engine::ObjectRef VehiclesParent;
     // Class-wide: the records last read or written, kept for the whole run.
     std::vector<VehicleInfo>& vehiclesInfo();

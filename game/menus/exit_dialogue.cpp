@@ -12,7 +12,7 @@ void ExitDialogue::update() {
 
 void ExitDialogue::ShowExitDialogue() {
     if (auto* dialogue = need(Dialogue, "Dialogue")) dialogue->setActive(true);
-    if (VelaAds* vela = Ads::liveVela()) vela->ShowInterstitial();
+    if (VelaAds* vela = Ads::liveVela(engine())) vela->ShowInterstitial();
 }
 
 void ExitDialogue::HideExitDialogue() {

@@ -7,7 +7,7 @@ namespace game {
 
 // No facade (a menu scene opened on its own) means no ad.
 void SelectionManager::start() {
-    if (Ads* ads = Ads::instance.get()) {
+    if (Ads* ads = Ads::instance(engine()).get()) {
         ads->showAdmobBannerOne();
         ads->showAdmobInterstitial();
     }
@@ -40,7 +40,7 @@ void SelectionManager::ShowLevelSelection() {
 
 void SelectionManager::ShowGamePlay() {
     engine().loadScene("Game Play");
-    if (Ads* ads = Ads::instance.get()) {
+    if (Ads* ads = Ads::instance(engine()).get()) {
         ads->hideAdmobBannerOne();
         ads->showAdmobInterstitial();
     }

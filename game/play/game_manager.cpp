@@ -29,12 +29,15 @@ std::string sceneInBuild(engine::Engine& engine, const std::string& scene) {
 }
 }  // namespace
 
-engine::ComponentRef<GameManager> GameManager::instance;
+engine::ComponentRef<GameManager>& GameManager::instance(engine::Engine& engine) {
+    return engine.global<engine::ComponentRef<GameManager>>();
+}
 
 GameManager& GameManager::Instance(engine::Engine& engine) {
-    if (!instance) instance.reset(engine.scene().findObjectOfType<GameManager>());
-    if (!instance) instance.reset(&engine.scene().createObject("gameManager").addComponent<GameManager>());
-    return *instance;
+    engine::ComponentRef<GameManager>& held = instance(engine);
+    if (!held) held.reset(engine.scene().findObjectOfType<GameManager>());
+    if (!held) held.reset(&engine.scene().createObject("gameManager").addComponent<GameManager>());
+    return *held;
 }
 
 // The stored level or vehicle number. The menus store only existing entries, but a
@@ -116,12 +119,12 @@ void GameManager::decide(LevelManager::LevelStatus outcome) {
 }
 
 // The second network's full-screen ad; none when no facade survives in this run.
-void GameManager::showInterstitial() {
-    if (VelaAds* vela = Ads::liveVela()) vela->ShowInterstitial();
+void GameManager::showInterstitial(engine::Engine& engine) {
+    if (VelaAds* vela = Ads::liveVela(engine)) vela->ShowInterstitial();
 }
 
 void GameManager::Pause() {
-    showInterstitial();
+    showInterstitial(engine());
     if (auto* audio = need(sounds, "sounds")) audio->SoundOff();
     engine().time().setTimeScale(0);
     gamePause = true;
@@ -139,7 +142,7 @@ void GameManager::Resume() {
 void GameManager::leaveFor(const std::string& scene, bool showAd, const char* state) {
     engine().time().setTimeScale(1);
     if (auto* loading = Loading.get()) loading->setActive(true);
-    if (showAd) showInterstitial();
+    if (showAd) showInterstitial(engine());
     if (state) engine().prefs().setString("State", state);
     engine().loadScene(sceneInBuild(engine(), scene));
 }

@@ -48,11 +48,13 @@ public:
     bool levelComplete = false;
     bool gameOver = false;
     bool gamePause = false;
-    static engine::ComponentRef<GameManager> instance;
+    // Class-wide, kept by the engine: one per run.
+    static engine::ComponentRef<GameManager>& instance(engine::Engine& engine);
 
     // The held one, else the first in the open scene, else a new one on "gameManager".
     static GameManager& Instance(engine::Engine& engine);
-    static void showInterstitial();   // the second network's full-screen ad, when a facade lives
+    // The second network's full-screen ad, when a facade lives.
+    static void showInterstitial(engine::Engine& engine);
 
     void SetLevelValues(LevelManager* mLevelManager);   // countdown start and spawn pose
     void Pause();

@@ -6,11 +6,14 @@
 
 namespace game {
 
-engine::ComponentRef<UIManager> UIManager::instance;
+engine::ComponentRef<UIManager>& UIManager::instance(engine::Engine& engine) {
+    return engine.global<engine::ComponentRef<UIManager>>();
+}
 
 UIManager* UIManager::Instance(engine::Engine& engine) {
-    if (!instance) instance.reset(engine.scene().findObjectOfType<UIManager>());
-    return instance.get();
+    engine::ComponentRef<UIManager>& held = instance(engine);
+    if (!held) held.reset(engine.scene().findObjectOfType<UIManager>());
+    return held.get();
 }
 
 namespace {

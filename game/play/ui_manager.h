@@ -23,7 +23,8 @@ public:
     engine::ComponentRef<engine::Button> liftDownButton;
     engine::ComponentRef<engine::Button> carSwitchButton;
     engine::ObjectRef rearView;
-    static engine::ComponentRef<UIManager> instance;
+    // Class-wide, kept by the engine: one per run.
+    static engine::ComponentRef<UIManager>& instance(engine::Engine& engine);
 
     // The held one, else the first in the open scene; null when the scene has none.
     static UIManager* Instance(engine::Engine& engine);

@@ -34,7 +34,7 @@ void keepFacade(engine::Engine& engine) {
 TEST(AdMomentsTest, WithoutAFacadeNothingHappens) {
     engine::Engine engine;
     engine.frame();
-    game::GameManager::showInterstitial();
+    game::GameManager::showInterstitial(engine);
     EXPECT_TRUE(engine.log().lines().empty());
 }
 
@@ -42,8 +42,8 @@ TEST(AdMomentsTest, TheKeptFacadeShowsTheSecondNetworksAd) {
     engine::Engine engine;
     keepFacade(engine);
     engine.frame();
-    game::GameManager::showInterstitial();
-    game::GameManager::showInterstitial();
+    game::GameManager::showInterstitial(engine);
+    game::GameManager::showInterstitial(engine);
     EXPECT_EQ(secondShows(engine), 2);
 }
 

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(launch.saveDir); }
     void showAd() {
-        game::VelaAds* vela = game::Ads::liveVela();
+        game::VelaAds* vela = game::Ads::liveVela(*e);
         ASSERT_TRUE(vela);
         vela->ShowInterstitial();
         e->frame();   // the ad is up at the end of this frame; the game stops from the next

@@ -20,7 +20,7 @@ constexpr const char* kTestBanner = "testnet-first/banner";
 class AdsTest : public ::testing::Test, protected ads_testing::GameFixture {
 protected:
     void SetUp() override { open("ads_menu"); }
-    Ads& facade() { return *Ads::instance.get(); }
+    Ads& facade() { return *Ads::instance(engine).get(); }
     Admob& admob() { return *facade().admob.get(); }
     void closeTopAd() {
         ASSERT_TRUE(network().screen().closeTopmost());
@@ -30,15 +30,15 @@ protected:
 
 TEST_F(AdsTest, FirstFacadeIsKeptAcrossLoadsAndASecondRemovesItselfAtOnce) {
     engine.frame();
-    ASSERT_TRUE(Ads::instance);
-    Ads* first = Ads::instance.get();
+    ASSERT_TRUE(Ads::instance(engine));
+    Ads* first = Ads::instance(engine).get();
     EXPECT_EQ(engine.find("/persistent/Ads"), &first->object());
     open("ads_menu");
     engine::ObjectRef copy(engine.find("Ads"));
     ASSERT_TRUE(copy);
     engine.frame();
     EXPECT_FALSE(copy.alive()) << "the reloaded scene's facade is gone by the end of its first frame";
-    EXPECT_EQ(Ads::instance.get(), first);
+    EXPECT_EQ(Ads::instance(engine).get(), first);
     EXPECT_EQ(ads("first.init"), 1) << "the copy's networks never start";
     EXPECT_EQ(ads("second.init"), 1);
     loadTime();
@@ -82,7 +82,7 @@ TEST(AdsLive, WithoutTestModeTheSceneIdentifiersAreUsed) {
 
 TEST_F(AdsTest, EveryLoadCarriesTheFixedTargeting) {
     engine.frame();
-    Ads::instance->showAdmobBannerOne();
+    Ads::instance(engine)->showAdmobBannerOne();
     for (const engine::SentRequest& sent : network().requests()) {
         const engine::AdRequest& r = sent.request;
         EXPECT_EQ(r.testDevices, (Entries{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"})) << sent.entry;
@@ -187,8 +187,8 @@ TEST_F(AdsTest, SecondNetworkFacadeOperations) {
     facade().hideVelaBanner();
     facade().showVelaRewardedVideo();
     EXPECT_EQ(network().log().entries().size(), 4u) << "the three do nothing";
-    ASSERT_EQ(Ads::liveVela(), facade().vela.get());
-    Ads::liveVela()->ShowInterstitial();
+    ASSERT_EQ(Ads::liveVela(engine), facade().vela.get());
+    Ads::liveVela(engine)->ShowInterstitial();
     facade().showVelaInterstitial();
     EXPECT_EQ(ads("second.show"), 2);
 }
@@ -225,7 +225,7 @@ TEST_F(AdsTest, RewardAmountsAreWrittenAsPlainDecimals) {
 TEST_F(AdsTest, VelaBannerWaitsHalfAScaledSecondBetweenTries) {
     engine.frame();
     network().fill().apply(engine::Json::parse(R"({"second.bannerPlacement": "notready"})"));
-    Ads::liveVela()->ShowBanner();
+    Ads::liveVela(engine)->ShowBanner();
     EXPECT_EQ(network().testSecond().bannerPosition(), engine::BannerPosition::BottomCenter);
     engine.time().setTimeScale(0);
     engine.runFrames(120);
@@ -243,13 +243,13 @@ TEST_F(AdsTest, VelaBannerWaitsHalfAScaledSecondBetweenTries) {
 
 TEST(AdsMissing, CallsWithoutAFacadeOrNetworksAreSkipped) {
     ads_testing::GameFixture run;
-    EXPECT_EQ(Ads::liveVela(), nullptr);
+    EXPECT_EQ(Ads::liveVela(run.engine), nullptr);
     auto& bare = run.engine.scene().createObject("Bare").addComponent<Ads>();
     run.engine.frame();
     bare.showAdmobBannerOne();
     bare.showVelaInterstitial();
     bare.showVelaInterstitial();
-    EXPECT_EQ(Ads::liveVela(), nullptr);
+    EXPECT_EQ(Ads::liveVela(run.engine), nullptr);
     EXPECT_EQ(run.logged("Ads.admob is not set on '/persistent/Bare'"), 1);
     EXPECT_EQ(run.logged("Ads.vela is not set on '/persistent/Bare'"), 1);
     EXPECT_TRUE(AdIds::velaAdId.empty());
