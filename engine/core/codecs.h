@@ -303,6 +303,9 @@ const TypeInfo& typeInfo() {
             built.cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
         }
         Reflect<T> r(built);
+        // Every behaviour can be switched on and off by name; the switch runs its hooks.
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            r.template property<bool>("enabled", [](const T& b) { return b.enabled(); }, [](T& b, bool on) { b.setEnabled(on); });
         T::reflect(r);
         return built;
     }();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace engine {
 
 using Json = nlohmann::json;
 class Component;
+class Behaviour;
 class Object;
 class Engine;
 struct TypeInfo;
@@ -163,6 +165,25 @@ public:
             slot = value;
             return true;
         };
+        return *this;
+    }
+
+    // A field whose writes must act (a behaviour switched on, a gear changed): read through
+    // `get(self)` and written through `set(self, value)`, never straight into its storage.
+    template <class V, class Get, class Set>
+    Reflect& property(std::string name, Get get, Set set) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [get, set](void* self, const Json& v, FieldContext& ctx) {
+            T& object = *static_cast<T*>(self);
+            V value = get(std::as_const(object));
+            if (!Codec<V>::read(v, value, ctx)) return false;
+            set(object, value);
+            return true;
+        };
+        f.write = [get](const void* self) { return Codec<V>::write(get(*static_cast<const T*>(self))); };
+        f.address = [](void*) -> void* { return nullptr; };
+        replace(info_.fields, std::move(f));
         return *this;
     }
 

@@ -269,11 +269,7 @@ private:
         for (auto& [key, value] : def.items()) {
             if (key == "type") continue;
             Where where(*this, at + "." + clipped(key));
-            if (key == "enabled") {
-                auto* b = dynamic_cast<Behaviour*>(&c);
-                bool on = true;
-                if (b && Codec<bool>::read(value, on, *this)) b->setEnabled(on);
-            } else if (const FieldInfo* f = info.field(key)) {
+            if (const FieldInfo* f = info.field(key)) {
                 f->read(self, value, *this);
             } else {
                 error("unknown field '" + clipped(key) + "'");

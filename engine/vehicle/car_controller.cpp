@@ -143,7 +143,7 @@ void CarController::reflect(Reflect<CarController>& r) {
         .field("rollingResistance", &CarController::rollingResistance)
         .field("holdSpeed", &CarController::holdSpeed)
         .field("driveWheels", &CarController::driveWheels)
-        .field("direction", &CarController::direction)
+        .property<int>("direction", [](const CarController& c) { return c.direction; }, [](CarController& c, int gear) { c.setDirection(gear); })
         .field("speed", &CarController::speed)
         .field("gasInput", &CarController::gasInput)
         .field("brakeInput", &CarController::brakeInput)
