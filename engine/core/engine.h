@@ -153,20 +153,26 @@ public:
     void setSuspended(bool suspended);
     bool suspended() const { return suspended_; }
 
-    // Lifecycle bookkeeping, called by Object and Behaviour.
+    // Rises whenever objects or components are added, removed or moved.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
+private:
+    // Lifecycle bookkeeping, told by the scene tree itself.
+    friend class Object;
+    friend class Behaviour;
+    friend class Scene;
+    friend class SceneLoader;
+    friend class LifecycleHold;
     void activeChanged(Object& object);
     void enabledChanged(Behaviour& behaviour);
     void componentAdded(Component& component);
     void structureChanged() { orderDirty_ = true; ++structureVersion_; }
-    std::uint64_t structureVersion() const { return structureVersion_; }
     void requestDestroy(Object& object);
     void requestRemove(Component& component);
     void endObject(Object& object);                   // lifecycle end of a subtree, no freeing
-    bool loading() const { return loading_; }
-    void setLoading(bool loading) { loading_ = loading; }
+    bool loading() const { return loading_; }         // under a LifecycleHold
     void wakeTree(Object& root);                      // awake/onEnable a freshly built tree
 
-private:
     void syncBehaviour(Behaviour& b);
     void syncSubtree(Object& object);
     void rebuildOrder();

@@ -8,6 +8,7 @@
 
 #include "engine/core/data_files.h"
 #include "engine/core/engine.h"
+#include "engine/core/lifecycle_hold.h"
 
 namespace engine {
 
@@ -392,17 +393,6 @@ std::size_t countEntries(const Json& list, int depth = 0) {
     return count;
 }
 
-// Scene loading builds with the lifecycle held back; hooks run when the scene opens.
-class LoadingGuard {
-public:
-    explicit LoadingGuard(Engine& e) : engine_(e), was_(e.loading()) { e.setLoading(true); }
-    ~LoadingGuard() { engine_.setLoading(was_); }
-
-private:
-    Engine& engine_;
-    bool was_;
-};
-
 }  // namespace
 
 void addObjectKey(const std::string& key, ObjectKeyHandler handler) { objectKeys()[key] = std::move(handler); }
@@ -450,7 +440,7 @@ float StagedScene::progress() const {
 void StagedScene::buildPart() {
     State& s = *state_;
     if (s.allBuilt) return;
-    LoadingGuard guard(s.engine);
+    LifecycleHold hold(s.engine);
     s.allBuilt = s.build->buildQueued(s.perPart);
     s.done = std::min(s.done + s.perPart, s.total);
 }
@@ -459,7 +449,7 @@ std::unique_ptr<Scene> StagedScene::finish(std::vector<std::string>& errors) {
     State& s = *state_;
     while (!s.allBuilt) buildPart();
     if (s.build) {
-        LoadingGuard guard(s.engine);
+        LifecycleHold hold(s.engine);
         s.build->runFixes();
         std::vector<std::string> problems = s.build->takeProblems();
         s.errors.insert(s.errors.end(), problems.begin(), problems.end());
@@ -498,7 +488,7 @@ std::unique_ptr<Scene> SceneLoader::loadJson(const Json& doc, const std::string&
 Object* SceneLoader::instantiate(const Json& definition, Scene& scene, Object* parent, std::vector<std::string>& errors) {
     Object* built = nullptr;
     {
-        LoadingGuard guard(engine_);
+        LifecycleHold hold(engine_);
         SceneBuild build(engine_, scene, dataDir_, dataDir_);
         build.enterTop("(instantiate)", {});
         built = build.buildEntry(definition, parent, "(object)", dataDir_);

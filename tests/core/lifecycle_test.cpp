@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/lifecycle_hold.h"
 #include "recorder.h"
 
 namespace {
@@ -14,9 +15,8 @@ protected:
     // A scene built the way a loaded scene is: hooks held back until it opens.
     std::unique_ptr<Scene> built(const std::function<void(Scene&)>& fill) {
         auto scene = std::make_unique<Scene>(engine, "Test");
-        engine.setLoading(true);
+        LifecycleHold hold(engine);
         fill(*scene);
-        engine.setLoading(false);
         return scene;
     }
     Journal journal;   // outlives the engine: recorders write to it while it shuts down
