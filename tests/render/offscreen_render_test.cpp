@@ -201,14 +201,16 @@ TEST_F(OffscreenRenderTest, GroundSpritesAreSoftRoundPatches) {
 // A ground patch in two vertex colours, red at the tool's +X (the engine's -X), green at
 // the other side; the material's colour multiplies them.
 TEST_F(OffscreenRenderTest, VertexColoursShowAndTakeTheMaterialTint) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "curbside_two_colours.obj";
+    // Meshes are read from the data folder only.
+    std::filesystem::path file = std::filesystem::path(engine.dataDir()) / "curbside_two_colours.obj";
+    std::filesystem::create_directories(file.parent_path());
     {
         std::ofstream out(file);
         out << "v 0 0 -1 1 0 0\nv 0 0 1 1 0 0\nv 2 0 1 1 0 0\nv 2 0 -1 1 0 0\n"
                "v -2 0 -1 0 1 0\nv -2 0 1 0 1 0\nv 0 0 1 0 1 0\nv 0 0 -1 0 1 0\n"
                "f 1 2 3 4\nf 5 6 7 8\n";
     }
-    auto& patch = mesh("Patch", file.string(), {1, 1, 1, 1});
+    auto& patch = mesh("Patch", file.filename().string(), {1, 1, 1, 1});
     render();
     glm::ivec2 red = project({-1, 0, 0}), green = project({1, 0, 0});
     EXPECT_TRUE(reddish(at(red))) << glm::to_string(at(red));
