@@ -60,6 +60,10 @@ public:
     T* getComponentInParent() const;
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    // Calls `visit(T*)` for each T here and below, as getComponentsInChildren lists them,
+    // without building the list (for code that runs every frame).
+    template <class T, class Visit>
+    void forEachComponentInChildren(Visit&& visit, bool includeInactive = false) const;
 
     void keepAcrossLoads();                              // move this root to the persistent root
     void destroy();                                      // deferred to the end of the frame
@@ -138,6 +142,14 @@ T* Object::getComponentInParent() const {
     for (const Object* o = this; o; o = o->parent())
         if (auto* t = o->getComponent<T>()) return t;
     return nullptr;
+}
+
+template <class T, class Visit>
+void Object::forEachComponentInChildren(Visit&& visit, bool includeInactive) const {
+    visitComponents<T>(includeInactive, [&](T* t) {
+        visit(t);
+        return true;
+    });
 }
 
 template <class T>

@@ -12,12 +12,12 @@ namespace game {
 CarGeometry carGeometry(const engine::CarController& car) {
     CarGeometry g;
     float front = 0, rear = 0, lowest = 0;
-    for (auto* w : car.object().getComponentsInChildren<engine::WheelCollider>()) {
+    car.object().forEachComponentInChildren<engine::WheelCollider>([&](const engine::WheelCollider* w) {
         glm::vec3 at = car.transform().inverseTransformPoint(w->transform().position());
         front = std::max(front, at.z);
         rear = std::min(rear, at.z);
         lowest = std::min(lowest, at.y - w->radius);
-    }
+    });
     if (front - rear > 0.5f) {
         g.wheelbase = front - rear;
         g.rearAxle = rear;
