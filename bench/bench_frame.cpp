@@ -2,8 +2,9 @@
 // level (the one with the most objects): logic, physics and, in the rendered case, an
 // offscreen 1280x720 render. Ten seconds of frames per run; median and 99th percentile,
 // and the heap allocations per frame. Also the level at rest (no allocation expected), the
-// rendered frame standing with and without the rear view, the level scene's load and a
-// cold start to the first rendered frame.
+// rendered frame standing with and without the rear view, the floor under that frame (its
+// triangles in one draw), the level scene's load and a cold start to the first rendered
+// frame.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "game/autopilot/autopilot.h"
 #include "game/play/game_manager.h"
 #include "heap_count.h"
+#include "one_draw_floor.h"
 
 namespace {
 
@@ -138,36 +140,66 @@ void BM_FrameAtRest(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
-// Rendered frames of the heaviest level after its intro with the car standing, in drive or
-// in reverse: the difference is what the rear view's picture costs (the panel and its
-// camera come up in reverse).
+// The heaviest level after its intro with the car standing, in drive (0) or reverse (1),
+// with an offscreen view; no view when the level or the context cannot be had.
+struct Standing {
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::OffscreenView> view;
+};
+
+Standing standAfterIntro(int gear) {
+    Standing s{launchLevel(heaviestLevel()), nullptr};
+    std::string error;
+    auto* gm = s.engine ? s.engine->scene().findObjectOfType<game::GameManager>() : nullptr;
+    if (!gm || !gm->playerCarController.get()) return s;
+    s.view = engine::OffscreenView::open(*s.engine, kSize, error);
+    if (!s.view) return s;
+    s.engine->runFrames(21 * 60);
+    gm->playerCarController->setDirection(gear);
+    s.engine->runFrames(2);
+    return s;
+}
+
+// Rendered frames standing in drive or in reverse: the difference is what the rear view's
+// picture costs (the panel and its camera come up in reverse).
 void standingRendered(benchmark::State& state, int gear) {
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = launchLevel(heaviestLevel());
-        std::string error;
-        auto view = engine ? engine::OffscreenView::open(*engine, kSize, error) : nullptr;
-        auto* gm = engine ? engine->scene().findObjectOfType<game::GameManager>() : nullptr;
-        if (!view || !gm || !gm->playerCarController.get()) return state.SkipWithError("no level or no offscreen context");
-        engine->runFrames(21 * 60);
-        gm->playerCarController->setDirection(gear);
-        engine->runFrames(2);
+        Standing s = standAfterIntro(gear);
+        if (!s.view) return state.SkipWithError("no level or no offscreen context");
         state.ResumeTiming();
         for (int i = 0; i < kFrames / 2; ++i) {
             auto begin = Clock::now();
-            engine->frame();
-            view->render(*engine);
-            view->finish();
+            s.engine->frame();
+            s.view->render(*s.engine);
+            s.view->finish();
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         }
-        state.counters["pictures"] = static_cast<double>(view->renderer().stats().pictures);
+        state.counters["pictures"] = static_cast<double>(s.view->renderer().stats().pictures);
     }
     report(state, ms, 0);
 }
 
 void BM_FrameRenderedStanding(benchmark::State& state) { standingRendered(state, 0); }
 void BM_FrameRenderedStandingRearView(benchmark::State& state) { standingRendered(state, 1); }
+
+// The floor under BM_FrameRenderedStanding: its view's triangles in one draw call.
+void BM_OneDrawFloor(benchmark::State& state) {
+    Standing s = standAfterIntro(0);
+    if (!s.view) return state.SkipWithError("no level or no offscreen context");
+    bench::OneDrawFloor floor(*s.engine, kSize);
+    if (!floor.ready()) return state.SkipWithError("the floor's shader or framebuffer is not usable");
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto begin = Clock::now();
+        floor.draw();
+        s.view->finish();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+    }
+    report(state, ms, 0);
+    state.counters["triangles"] = static_cast<double>(floor.triangles());
+}
 
 // Opening the level scene (every level and vehicle built, the chosen ones woken).
 void BM_LevelSceneLoad(benchmark::State& state) {
@@ -195,6 +227,7 @@ BENCHMARK(BM_FrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRendered)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRenderedStanding)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRenderedStandingRearView)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneDrawFloor)->Iterations(kFrames / 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAtRest)->Arg(0)->Arg(1)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
