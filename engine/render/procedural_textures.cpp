@@ -148,4 +148,6 @@ std::optional<Pixels> proceduralTexture(std::string_view name) {
     return std::nullopt;
 }
 
+bool seenMagnified(std::string_view name) { return name == "grass"; }
+
 }  // namespace engine

@@ -20,4 +20,9 @@ struct Pixels {
 
 std::optional<Pixels> proceduralTexture(std::string_view name);   // none for other names
 
+// Grass is spread at a texel of about 1.5 m over the whole ground, so it is seen larger than
+// a pixel almost everywhere: it is sampled bilinear without mipmaps, which spares the
+// software rasterizer a level choice at each pixel of the frame's largest surface.
+bool seenMagnified(std::string_view name);
+
 }  // namespace engine

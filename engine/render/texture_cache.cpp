@@ -127,7 +127,7 @@ const GlTexture& TextureCache::get(const std::string& name) {
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     auto pixels = load(key);
     if (!pixels) return textures_[key] = white();
-    return textures_[key] = upload(*pixels, pixels->size.x > 1);
+    return textures_[key] = upload(*pixels, pixels->size.x > 1 && !seenMagnified(key));
 }
 
 }  // namespace engine
