@@ -128,10 +128,12 @@ void ScenePass::setStage(Stage stage) {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
     if (shadow) {
+        // Flattened along the light, faces turned away from it come out wound the other way
+        // and are culled with the back faces: the faces toward the light cover a closed
+        // mesh's whole shadow, so each shadow pixel is shaded half as often.
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, 0, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        glDisable(GL_CULL_FACE);   // flattening turns some faces over
     } else {
         glDisable(GL_STENCIL_TEST);
     }

@@ -148,6 +148,12 @@ TEST_F(OffscreenRenderTest, SkyLightAndShadowShapeTheScene) {
     car.castShadows = false;
     render();
     EXPECT_GT(at(ground).r, shaded.r * 1.2f);
+
+    auto& roof = mesh("Roof", "plane", {1, 1, 1, 1}, {0, 1.5f, 0});   // one face, toward the light
+    roof.transform().setLocalScale({0.2f, 1, 0.2f});
+    roof.castShadows = true;
+    render();
+    EXPECT_LT(at(ground).r, lit.r * 0.8f) << "a surface open below casts its shadow too";
 }
 
 TEST_F(OffscreenRenderTest, SpritesAndWeatherAreDrawnWithTheirObjects) {
