@@ -28,6 +28,7 @@ struct View {
     const char* steps;                 // scenario steps, as in a scenario file
     std::vector<std::string> roots;    // what is on screen in this view
     std::vector<std::string> show = {};   // shown as a level would show them (lift, switch...)
+    int level = 0;                        // the level played, when its own controls are looked at
 };
 
 const char* const kMenuPrefs = R"({"Cash": 2400, "Gold": 12, "UnlockedLevels": 13, "PlayerName": "Sam",
@@ -42,6 +43,18 @@ const std::vector<std::string> kHudExtras = {"HUD/Lift Up", "HUD/Lift Down", "HU
                                              "HUD/Rear View", "HUD/Parking Bar"};
 const char* const kDriving = R"([{"frames": 2}, {"click": "HUD/Skip/Button"}, {"advance": 1},
     {"set": "@HUD/Task Panel/Task#Text", "field": "text", "value": "Park beside the fountain"}])";
+
+// A level whose objects bring their own controls, shown over the driving HUD with what the
+// HUD shows now and then (the rear view while reversing, the parking bar in a bay).
+View levelView(const char* name, int level, const std::string& root, std::vector<std::string> show,
+               const std::string& moreSteps = "") {
+    static std::vector<std::string> steps;   // the views keep pointers into it
+    const std::string prefix = "Level " + std::to_string(level) + "/";
+    for (std::string& path : show) path = prefix + path;
+    show.insert(show.end(), {"HUD/Rear View", "HUD/Parking Bar"});
+    steps.push_back(std::string(kDriving).insert(std::string(kDriving).size() - 1, moreSteps));
+    return {name, "Game Play", steps.back().c_str(), {"HUD", prefix + root}, show, level};
+}
 
 std::string dialogueSteps(const std::string& target, const std::string& op) {
     return R"([{"advance": 0.5}, {"call": ")" + target + R"(", "op": ")" + op + R"("}, {"advance": 1.2}])";
@@ -84,6 +97,13 @@ std::vector<View> views() {
          R"([{"frames": 2}, {"set": "@GameManager#GameManager", "field": "gameOver", "value": true}, {"advance": 4}])",
          {"UI/Result"}},
     };
+    all.push_back(levelView("the lift's buttons", 14, "Lift/Lift Buttons", {"Lift/Lift Buttons/Up", "Lift/Lift Buttons/Down"}));
+    all.push_back(levelView("the fork lever", 16, "Forklift/Fork Controls", {"Forklift/Fork Controls"}));
+    all.push_back(levelView("the task panel", 19, "Task Panel", {"Task Panel/Panel"},
+        R"(, {"set": "@Level 19/Task Panel/Panel/Title#Text", "field": "text", "value": "Through the gate"},
+             {"set": "@Level 19/Task Panel/Panel/Content#Text", "field": "text",
+              "value": "Wait in the loading zone while the bar fills."})"));
+    all.push_back(levelView("the switch zone's button", 23, "Switch Zone/Switch Button", {"Switch Zone/Switch Button/Button"}));
     for (const char* name : {"Store", "Insufficient Cash", "Unlock Confirmation", "Insufficient Gold", "Upgrade Confirmation",
                              "Unlock First", "Store Insufficient Cash", "Player Name", "Help", "Settings Dialogue"})
         all.push_back(dialogue(name));
@@ -169,6 +189,7 @@ protected:
             else engine->prefs().setInt(key, value.get<int>());
         }
         engine->prefs().setString("Controls", scheme(view));
+        if (view.level) engine->prefs().setInt("Level", view.level);
         Json load = Json::object();
         load["load"] = view.scene;
         EXPECT_EQ(runStep(*engine, load), "");
@@ -214,7 +235,7 @@ TEST_P(Layout, TheHudsControlsAreBigEnoughToTouch) {
     constexpr float kLeast = 64, kSlack = 1;
     float scale = static_cast<float>(std::min(GetParam().x, GetParam().y)) / 720.f;
     for (const View& view : views()) {
-        if (view.roots != std::vector<std::string>{"HUD"}) continue;
+        if (view.roots.front() != "HUD") continue;
         SCOPED_TRACE(view.name);
         auto engine = reach(view);
         ASSERT_TRUE(engine);
