@@ -6,7 +6,8 @@
   their corners keep their size on any rectangle.
 - Icons: flat white glyphs with round-ended strokes a tenth of the icon wide, to lay over a
   tinted disc or button (or to tint themselves): pedals, steering arrows, pause, camera,
-  home, next, restart, hearts, sound, settings, lock, star. The coin and the gold bar carry
+  home, next, restart, hearts, sound, settings, lock, star, and the parking sensors' car seen
+  from above. The coin and the gold bar carry
   their own colours.
 - The controls' faces: the steering wheel, the gear button's drive "D" and reverse "R", the
   sound button on and off.
@@ -204,6 +205,16 @@ def star(u, v):
     return polygon(u, v, points)
 
 
+def car_from_above(u, v):
+    """A car seen from above, nose up: the body with its windscreen and rear window cut out,
+    and the wing mirrors; it fills the middle half of its square, as narrow as a car."""
+    body = rounded_box(u, v, 0.42, 0.9, 0.24)
+    windscreen = polygon(u, v, [(-0.32, 0.1), (0.32, 0.1), (0.26, 0.36), (-0.26, 0.36)])
+    rear_window = polygon(u, v, [(-0.28, -0.62), (0.28, -0.62), (0.32, -0.44), (-0.32, -0.44)])
+    mirrors = rounded_box(abs(u) - 0.46, v - 0.16, 0.1, 0.05, 0.04)
+    return (body and not windscreen and not rear_window) or mirrors
+
+
 def pedal(wide):
     """A pedal's outline with three ribs across it; the brake is the wide one."""
     half_w, half_h = (0.56, 0.4) if wide else (0.34, 0.64)
@@ -329,7 +340,7 @@ ICONS = {
     "icon_left": arrow((-1, 0)), "icon_right": arrow((1, 0)), "icon_up": arrow((0, 1)), "icon_down": arrow((0, -1)),
     "icon_pause": pause, "icon_camera": camera, "icon_home": home, "icon_next": next_, "icon_restart": restart,
     "icon_heart": heart_shape, "icon_settings": settings_cog, "icon_lock": lock, "icon_star": star,
-    "icon_sound": sound(True), "icon_mute": sound(False),
+    "icon_sound": sound(True), "icon_mute": sound(False), "icon_car_top": car_from_above,
 }
 
 PICTURES = {

@@ -53,6 +53,7 @@ void ParkingSensors::update() {
     std::optional<float> rear = awake ? sense(*car, -1) : std::nullopt;
     show(frontSegments, front);
     show(rearSegments, rear);
+    if (auto* shown = display.get()) shown->setActive(front || rear);
     frontDistance = orNone(front);
     rearDistance = orNone(rear);
     std::optional<float> interval = SensorReading::beepInterval(nearer(front, rear));
@@ -94,6 +95,7 @@ void ParkingSensors::reflect(engine::Reflect<ParkingSensors>& r) {
         .field("frontSegments", &ParkingSensors::frontSegments)
         .field("rearSegments", &ParkingSensors::rearSegments)
         .field("beep", &ParkingSensors::beep)
+        .field("display", &ParkingSensors::display)
         .field("maxSpeed", &ParkingSensors::maxSpeed)
         .field("frontDistance", &ParkingSensors::frontDistance)
         .field("rearDistance", &ParkingSensors::rearDistance)

@@ -1,8 +1,9 @@
 // ParkingSensors: front and rear distance sensing for the driven car. Each frame, below
 // `maxSpeed`, three rays along the car from each bumper (both corners and the middle) find
 // the nearest solid obstacle; the HUD arc for each end lights its segments by that
-// distance, and the beep sounds for the nearer end, faster as it nears. Switched by the
-// setting "ParkingSensors" (on unless switched off).
+// distance, and the beep sounds for the nearer end, faster as it nears; the display (the car
+// and its arcs) shows only while either end senses something. Switched by the setting
+// "ParkingSensors" (on unless switched off).
 #pragma once
 #include <optional>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     std::vector<engine::ObjectRef> frontSegments;   // far to near
     std::vector<engine::ObjectRef> rearSegments;    // far to near
     engine::ComponentRef<engine::AudioSource> beep;
+    engine::ObjectRef display;
     float maxSpeed = 15;                             // km/h
 
     // The last reading, read only: metres to the nearest obstacle, -1 for none in range,

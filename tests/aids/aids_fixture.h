@@ -28,7 +28,7 @@ inline void addAids(engine::Json& doc) {
     doc["objects"].push_back({{"name", "Driving Aids"},
                               {"components",
                                {{{"type", "ParkingSensors"}, {"gameManager", "@GameManager#GameManager"},
-                                 {"frontSegments", front}, {"rearSegments", rear}},
+                                 {"frontSegments", front}, {"rearSegments", rear}, {"display", "@Arcs"}},
                                 {{"type", "GuideLines"}, {"gameManager", "@GameManager#GameManager"},
                                  {"lines", "@HUD/Rear View/Guide Lines"}},
                                 {{"type", "RearViewSwitch"}, {"gameManager", "@GameManager#GameManager"}}}}});

@@ -1,6 +1,6 @@
 // Parking sensors: a wall behind the car at 2 m, 1 m and 0.3 m gives a nearer reading, more
 // lit segments and a faster beep each time, down to one unbroken tone; nothing in range
-// lights nothing and is silent; the setting switches them off.
+// lights nothing, is silent and hides the display; the setting switches them off.
 #include <gtest/gtest.h>
 
 #include "game/aids/parking_sensors.h"
@@ -12,6 +12,7 @@ namespace {
 class ParkingSensorsTest : public aids_test::AidsScene {
 protected:
     game::ParkingSensors& sensors() { return *object("Driving Aids").getComponent<game::ParkingSensors>(); }
+    bool shown() { return object("Arcs").activeSelf(); }
     int lit(const std::string& end) {
         int n = 0;
         for (int i = 1; i <= 4; ++i) n += object("Arcs/" + end + " " + std::to_string(i)).activeSelf() ? 1 : 0;
@@ -33,6 +34,7 @@ TEST_F(ParkingSensorsTest, ANearerWallBeepsFasterAndLightsMore) {
         EXPECT_EQ(sensors().frontDistance, -1) << c.distance;
         EXPECT_EQ(lit("Rear"), c.lit) << c.distance;
         EXPECT_EQ(lit("Front"), 0) << c.distance;
+        EXPECT_TRUE(shown()) << c.distance;
         ASSERT_GE(sensors().beepInterval, 0) << c.distance << ": a beep";
         EXPECT_LT(sensors().beepInterval, lastInterval) << c.distance << ": faster than farther off";
         lastInterval = sensors().beepInterval;
@@ -46,9 +48,11 @@ TEST_F(ParkingSensorsTest, NothingInRangeIsSilentAndTheFrontLooksAhead) {
     EXPECT_EQ(sensors().rearDistance, -1);
     EXPECT_EQ(sensors().beepInterval, -1);
     EXPECT_EQ(lit("Rear"), 0);
+    EXPECT_FALSE(shown()) << "nothing near: no display";
     wallAt(1.2f, 1);
     EXPECT_NEAR(sensors().frontDistance, 1.2f, 0.02f);
     EXPECT_EQ(lit("Front"), 2);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(ParkingSensorsTest, SwitchedOffTheySenseNothing) {
@@ -57,6 +61,7 @@ TEST_F(ParkingSensorsTest, SwitchedOffTheySenseNothing) {
     EXPECT_EQ(sensors().rearDistance, -1);
     EXPECT_EQ(sensors().beepInterval, -1);
     EXPECT_EQ(lit("Rear"), 0);
+    EXPECT_FALSE(shown());
 }
 
 TEST(SensorReadingTest, BeepsComeFasterAsTheObstacleNears) {
