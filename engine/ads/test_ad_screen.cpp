@@ -13,7 +13,7 @@ namespace {
 
 constexpr glm::vec2 kBannerSize{320, 50};
 constexpr glm::vec4 kBannerColor{0.15f, 0.45f, 0.85f, 1};
-constexpr glm::vec4 kScreenColor{0.08f, 0.08f, 0.12f, 0.97f};
+constexpr glm::vec4 kScreenColor{0.122f, 0.165f, 0.227f, 0.97f};   // the interface's navy
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
 std::string countdownText(double secondsLeft) {
@@ -51,7 +51,9 @@ glm::vec2 TestAdScreen::anchorOf(BannerPosition position) {
 Object& TestAdScreen::root() {
     if (Object* existing = root_.get()) return *existing;
     Object& made = engine_.persistent().createObject(kRootName);
-    made.addComponent<Canvas>().sortingOrder = kSortingOrder;
+    auto& canvas = made.addComponent<Canvas>();
+    canvas.sortingOrder = kSortingOrder;
+    canvas.matchShorterSide = true;   // a banner as tall on an upright phone as on one held sideways
     root_.reset(&made);
     return made;
 }
@@ -63,7 +65,7 @@ ObjectRef TestAdScreen::showBanner(const std::string& name, AdSize size, glm::ve
         place.anchorMax.x = 1;
         place.size.x = 0;
     }
-    Object& banner = uiPanel(root(), name, place, kBannerColor);
+    Object& banner = uiRounded(root(), name, place, kBannerColor, "ui/rounded");
     uiLabel(banner, "Test Banner", 22, kWhite);
     return ObjectRef(&banner);
 }
@@ -71,7 +73,7 @@ ObjectRef TestAdScreen::showBanner(const std::string& name, AdSize size, glm::ve
 TestAdScreen::FullScreen& TestAdScreen::present(const std::string& name, bool video, Closed closed) {
     Object& view = uiPanel(root(), name, stretched(), kScreenColor);
     int id = nextId_++;
-    uiLabel(view, video ? "Test Video" : "Test Ad", 48, kWhite);
+    uiLabel(view, video ? "Test Video" : "Test Ad", 48, kWhite).fontStyle = FontStyle::Bold;
     auto close = [this, id] {
         for (FullScreen& f : fullScreens_)
             if (f.id == id) f.closing = true;

@@ -3,15 +3,17 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/press_feedback.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 
 namespace {
-constexpr glm::vec4 kButtonColor{0.85f, 0.85f, 0.85f, 1};
-constexpr glm::vec4 kButtonText{0.1f, 0.1f, 0.1f, 1};
+constexpr glm::vec4 kButtonColor{1, 0.541f, 0.122f, 1};   // the interface's primary orange
+constexpr glm::vec4 kButtonText{1, 1, 1, 1};
 constexpr int kButtonFontSize = 28;
+constexpr float kSliceBorder = 0.25f;   // of the rounded sprites: their corners are a quarter of them
 }  // namespace
 
 UiPlace stretched() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
@@ -35,6 +37,16 @@ Object& uiPanel(Object& parent, const std::string& name, const UiPlace& place, g
     return o;
 }
 
+Object& uiRounded(Object& parent, const std::string& name, const UiPlace& place, glm::vec4 color, const std::string& sprite,
+                  float corner) {
+    Object& o = uiPanel(parent, name, place, color);
+    auto* image = o.getComponent<Image>();
+    image->sprite = Sprite{sprite};
+    image->sliceBorder = kSliceBorder;
+    image->sliceSize = corner;
+    return o;
+}
+
 Text& uiLabel(Object& parent, const std::string& text, int fontSize, glm::vec4 color, const UiPlace& place) {
     auto& t = uiElement(parent, "Label", place).addComponent<Text>();
     t.text = text;
@@ -46,9 +58,10 @@ Text& uiLabel(Object& parent, const std::string& text, int fontSize, glm::vec4 c
 }
 
 Object& uiButton(Object& parent, const std::string& name, const UiPlace& place, std::function<void()> onClick) {
-    Object& o = uiPanel(parent, name, place, kButtonColor);
+    Object& o = uiRounded(parent, name, place, kButtonColor, "ui/button");
     uiLabel(o, name, kButtonFontSize, kButtonText);
     o.addComponent<Button>().onClick.addListener(std::move(onClick));
+    o.addComponent<PressFeedback>();
     return o;
 }
 

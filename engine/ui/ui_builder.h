@@ -1,5 +1,6 @@
 // UiBuilder: small UI trees made in code (the test ad network's screens, engine notices):
-// rectangles placed on their parent, plain panels, centred labels and labelled buttons.
+// rectangles placed on their parent, plain and rounded panels, centred labels and labelled
+// buttons (the interface's rounded orange ones, answering a press).
 #pragma once
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@ UiPlace pinned(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);   // a fixed
 
 Object& uiElement(Object& parent, const std::string& name, const UiPlace& place);     // a RectTransform only
 Object& uiPanel(Object& parent, const std::string& name, const UiPlace& place, glm::vec4 color);
+// A nine-sliced sprite ("ui/rounded", "ui/panel"...) whose corners stay `corner` units round.
+Object& uiRounded(Object& parent, const std::string& name, const UiPlace& place, glm::vec4 color, const std::string& sprite,
+                  float corner = 12);
 Text& uiLabel(Object& parent, const std::string& text, int fontSize, glm::vec4 color, const UiPlace& place = stretched());
 Object& uiButton(Object& parent, const std::string& name, const UiPlace& place, std::function<void()> onClick);
 

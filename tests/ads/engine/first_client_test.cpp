@@ -222,4 +222,23 @@ TEST(TestAdScreen, ThePlayersTouchOnCloseClosesTheAd) {
     EXPECT_TRUE(closed);
 }
 
+// Banners scale with the screen's shorter side, so one held upright is not given a banner
+// grown by its height.
+TEST(TestAdScreen, ABannerIsAsTallHeldEitherWay) {
+    struct Case {
+        glm::ivec2 screen;
+        float height;   // pixels
+    };
+    const Case cases[] = {{{1280, 720}, 50}, {{720, 1280}, 50}, {{2400, 1080}, 75}, {{1080, 2400}, 75}};
+    for (const Case& c : cases) {
+        ads_testing::NetworkFixture run;
+        installUi(run.engine);
+        run.engine.setScreenSize(c.screen);
+        Object& banner = *run.network.screen().showBanner("first.banner.one", AdSize::Banner, {0.5f, 1}).get();
+        run.engine.frame();
+        auto corners = screenRect(*banner.getComponent<RectTransform>()).corners();
+        EXPECT_NEAR(corners[2].y - corners[0].y, c.height, 0.5f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 }  // namespace
