@@ -6,13 +6,17 @@ WERROR ?= OFF
 CMAKE_FLAGS ?=
 
 # The sanitizer build (.ci/run runs it too): clang with AddressSanitizer and
-# UndefinedBehaviorSanitizer, the whole test suite without the benchmarks, and the fuzz
+# UndefinedBehaviorSanitizer, the test suite without the benchmarks, and the fuzz
 # targets of the scene loader and the scenario runner, which run FUZZ_SECONDS each.
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
 SANITIZE_FLAGS = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCURBSIDE_SANITIZE=ON \
 	-DCURBSIDE_BENCH=OFF -DCURBSIDE_FUZZ_SECONDS=$(FUZZ_SECONDS)
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# The level sweeps (every level driven with each vehicle, every level's run replayed) run
+# ten times slower under the sanitizers and only repeat the code of the single-level tests
+# many times over: the main build runs them, the sanitizer build leaves them out.
+SANITIZE_SKIP = ^playable\.autopilot_every_level|^PlayableLevels\.(EveryLevelCompletes|NoLevelIsWon)|^RoundTrip\.EveryLevels
 
 .PHONY: setup configure build play test bench sanitize package clean
 
@@ -34,7 +38,7 @@ test: build
 sanitize: setup
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCURBSIDE_WERROR=$(WERROR) $(SANITIZE_FLAGS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)' $(CTEST_ARGS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
