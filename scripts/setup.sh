@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libstb-dev zlib1g-dev libcli11-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgl1-mesa-dri libegl-mesa0
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm   # the sanitizer and fuzz builds; llvm names the lines of their reports
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
 )
 
