@@ -67,6 +67,9 @@ ObjectRef TestAdScreen::showBanner(const std::string& name, AdSize size, glm::ve
     }
     Object& banner = uiRounded(root(), name, place, kBannerColor, "ui/rounded");
     uiLabel(banner, "Test Banner", 22, kWhite);
+    // A banner loaded while a full-screen ad is up stays under it.
+    for (const FullScreen& f : fullScreens_)
+        if (Object* view = f.view.get()) view->setAsLastSibling();
     return ObjectRef(&banner);
 }
 

@@ -93,6 +93,14 @@ int Object::siblingIndex() const {
     return -1;
 }
 
+void Object::setAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto self = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    std::rotate(self, self + 1, siblings.end());
+    engine_.structureChanged();
+}
+
 bool Object::isDescendantOf(const Object& ancestor) const {
     for (const Object* o = parent_; o; o = o->parent_)
         if (o == &ancestor) return true;

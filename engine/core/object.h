@@ -42,6 +42,7 @@ public:
     void setParent(Object* parent, bool keepWorldPosition = true);
     Object* findChild(std::string_view path) const;      // "A/B": direct children by name
     int siblingIndex() const;
+    void setAsLastSibling();                             // drawn over its siblings; a root stays put
     bool isDescendantOf(const Object& ancestor) const;
     std::string path() const;                            // "Root/Child", for messages
     Object& root();

@@ -222,6 +222,19 @@ TEST(TestAdScreen, ThePlayersTouchOnCloseClosesTheAd) {
     EXPECT_TRUE(closed);
 }
 
+TEST(TestAdScreen, AFullScreenAdStaysOverABannerThatLoadsAfterIt) {
+    ads_testing::NetworkFixture run;
+    installUi(run.engine);
+    TestAdScreen& screen = run.network.screen();
+    screen.showStill("second.default", {});
+    screen.playVideo("second.rewardedVideo", {});
+    Object& banner = *screen.showBanner("first.banner.one", AdSize::Banner, {0.5f, 1}).get();
+    Object& still = *run.onScreen("second.default");
+    Object& video = *run.onScreen("second.rewardedVideo");
+    EXPECT_LT(banner.siblingIndex(), still.siblingIndex());
+    EXPECT_LT(still.siblingIndex(), video.siblingIndex()) << "the later ad still on top";
+}
+
 // Banners scale with the screen's shorter side, so one held upright is not given a banner
 // grown by its height.
 TEST(TestAdScreen, ABannerIsAsTallHeldEitherWay) {
