@@ -54,6 +54,9 @@ public:
     virtual void start() {}
     virtual void update() {}
     virtual void lateUpdate() {}
+    // False for kinds with none of the three hooks above, which the frame's loops then
+    // leave out (a level holds thousands of colliders).
+    virtual bool actsInFrames() const { return true; }
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}

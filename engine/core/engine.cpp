@@ -159,7 +159,9 @@ void Engine::rebuildOrder() {
     if (!orderDirty_) return;
     order_.clear();
     auto collect = [this](auto&& self, Object& o) -> void {
-        forEachBehaviour(o, [&](Behaviour& b) { order_.push_back(&b); });
+        forEachBehaviour(o, [&](Behaviour& b) {
+            if (b.actsInFrames()) order_.push_back(&b);
+        });
         for (const auto& child : o.children()) self(self, *child);
     };
     for (const auto& root : scene_->roots()) collect(collect, *root);

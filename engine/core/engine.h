@@ -203,7 +203,7 @@ private:
     std::unique_ptr<Scene> asyncBuilt_;
     std::vector<ObjectRef> pendingDestroys_;
     std::vector<ComponentRef<Component>> pendingRemoves_;
-    std::vector<Behaviour*> order_;
+    std::vector<Behaviour*> order_;   // those that act in frames, in scene order
     bool orderDirty_ = true;
     std::uint64_t structureVersion_ = 0;
     double fixedAccumulator_ = 0;

@@ -35,6 +35,11 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    // Shapes only: no kind of collider acts in frames.
+    void start() final {}
+    void update() final {}
+    void lateUpdate() final {}
+    bool actsInFrames() const final { return false; }
 
     static void reflect(Reflect<Collider>& r);
 
