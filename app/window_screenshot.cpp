@@ -1,28 +1,15 @@
 #include "app/window_screenshot.h"
 
-#include <stb_image_write.h>
-
 #include "app/screen_notice.h"
 #include "engine/core/engine.h"
 #include "engine/platform/paths.h"
+#include "engine/render/png_file.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 
 namespace curbside {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string pngBytes(const engine::Pixels& pixels) {
-    std::string bytes;
-    auto append = [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); };
-    stbi_flip_vertically_on_write(1);   // GL rows run bottom to top
-    stbi_write_png_to_func(append, &bytes, pixels.size.x, pixels.size.y, 4, pixels.rgba.data(), pixels.size.x * 4);
-    return bytes;
-}
-
-}  // namespace
 
 fs::path freshScreenshotPath(const fs::path& dir, std::time_t when) {
     std::tm local{};
@@ -55,7 +42,7 @@ fs::path saveWindowScreenshot(engine::Engine& engine, engine::Renderer& renderer
     target.bind();
     renderer.draw(engine);
     fs::path path = freshScreenshotPath(dir, std::time(nullptr));
-    std::string bytes = pngBytes(target.read());
+    std::string bytes = engine::encodePng(target.read());
     if (bytes.empty()) {
         error = "cannot encode the PNG";
         return {};

@@ -52,12 +52,9 @@ bool deflateFast(const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>&
 
 }  // namespace
 
-bool writePng(const std::string& path, const Pixels& pixels, std::string& error) {
+std::string encodePng(const Pixels& pixels) {
     std::vector<std::uint8_t> compressed;
-    if (pixels.size.x <= 0 || pixels.size.y <= 0 || !deflateFast(filteredRows(pixels), compressed)) {
-        error = "cannot encode the picture for " + path;
-        return false;
-    }
+    if (pixels.size.x <= 0 || pixels.size.y <= 0 || !deflateFast(filteredRows(pixels), compressed)) return {};
     std::vector<std::uint8_t> file(kSignature.begin(), kSignature.end());
     std::vector<std::uint8_t> header;
     putBigEndian(header, static_cast<std::uint32_t>(pixels.size.x));
@@ -66,8 +63,17 @@ bool writePng(const std::string& path, const Pixels& pixels, std::string& error)
     chunk(file, "IHDR", header.data(), header.size());
     chunk(file, "IDAT", compressed.data(), compressed.size());
     chunk(file, "IEND", nullptr, 0);
+    return {file.begin(), file.end()};
+}
+
+bool writePng(const std::string& path, const Pixels& pixels, std::string& error) {
+    std::string file = encodePng(pixels);
+    if (file.empty()) {
+        error = "cannot encode the picture for " + path;
+        return false;
+    }
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
     out.close();
     if (!out) {
         error = "cannot write " + path;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+// The PNG file's bytes; empty for an empty picture or when compression fails.
+std::string encodePng(const Pixels& pixels);
 // False with `error` set when the file cannot be written.
 bool writePng(const std::string& path, const Pixels& pixels, std::string& error);
 
