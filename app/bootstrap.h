@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/scenario_runner.h"
+#include "engine/core/launch.h"
 
 namespace curbside {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "engine/core/scenario_runner.h"
+#include "engine/core/launch.h"
 
 namespace curbside {
 

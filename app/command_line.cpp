@@ -41,7 +41,7 @@ std::string validate(const CommandLine& c) {
     if (c.vehicle && *c.vehicle < 1) return "--vehicle takes a vehicle number from 1";
     if (c.scene && c.sceneFile) return "--scene and --scene-file cannot be used together";
     if (c.frames && *c.frames < 0) return "--frames takes a number of frames from 0";
-    if (c.fps <= 0 || c.fps > 1000) return "--fps takes frames per second between 1 and 1000";
+    if (c.launch.fps <= 0 || c.launch.fps > 1000) return "--fps takes frames per second between 1 and 1000";
     if (c.fpsCap < 0 || c.fpsCap > 1000) return "--fps-cap takes frames per second between 0 (no cap) and 1000";
     if (c.scenarioMode && c.scenarios.empty()) return "scenario needs at least one file";
     if (c.record && !(c.headless && c.autopilot && c.level && *c.level != "all"))
@@ -63,8 +63,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     app.add_option("--frames", c.frames, "Run this many frames, then exit");
     app.add_option("--data", c.dataDir, "Asset folder (default: the installed data, else assets/ of the build)");
     app.add_option("--save-dir", c.saveDir, "Save folder (default: $CURBSIDE_SAVE_DIR, $XDG_DATA_HOME/curbside)");
-    app.add_option("--seed", c.seed, "Random seed");
-    app.add_option("--fps", c.fps, "Frame rate of headless runs");
+    app.add_option("--seed", c.launch.seed, "Random seed");
+    app.add_option("--fps", c.launch.fps, "Frame rate of headless runs");
     app.add_option("--scene", c.scene, "Open this scene of the build instead of the first");
     app.add_option("--scene-file", c.sceneFile, "Open this scene file instead of the first scene");
     app.add_option("--level", c.level, "Level number to play (or 'all' with --autopilot)");

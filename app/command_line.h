@@ -1,22 +1,24 @@
 // The curbside command line: play, a level straight away, headless runs, screenshots,
 // scenarios, the autopilot and replays.
 #pragma once
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/launch.h"
+
 namespace curbside {
 
+// The launch settings the command line sets go straight into `launch`; the rest are the
+// command line's own choices (a missing --data or --save-dir picks the default folder).
 struct CommandLine {
+    engine::Launch launch;               // --seed, --fps
     bool headless = false;
     std::optional<int> frames;
     std::optional<std::string> dataDir;
     std::optional<std::string> saveDir;
-    std::uint32_t seed = 1;
-    float fps = 60;
     std::optional<std::string> scene;
     std::optional<std::string> sceneFile;
     std::optional<std::string> level;    // a number, or "all" with the autopilot

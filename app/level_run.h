@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/scenario_runner.h"
+#include "engine/core/launch.h"
 #include "engine/core/temp_folder.h"
 #include "game/play/level_manager.h"
 #include "game/replay/replay_file.h"

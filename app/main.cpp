@@ -8,6 +8,7 @@
 #include "app/replay_run.h"
 #include "app/version.h"
 #include "app/window_run.h"
+#include "engine/core/scenario_runner.h"
 #include "engine/core/scene_catalog.h"
 #include "engine/core/scene_loader.h"
 #include "engine/platform/log_file.h"
@@ -60,13 +61,11 @@ std::unique_ptr<engine::LogFile> openLogFile(const engine::Launch& launch) {
 }
 
 int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
-    engine::Launch launch;
+    engine::Launch launch = c.launch;
     launch.dataDir = dataDir;
     launch.saveDir = engine::resolveSaveDir(c.saveDir);
     auto logFile = openLogFile(launch);
     if (logFile) launch.logSink = [file = logFile.get()](std::string_view line) { file->write(line); };
-    launch.seed = c.seed;
-    launch.fps = c.fps;
     launch.screen = c.screenshot ? c.size : c.window;
     launch.headless = true;
     if (c.scene) launch.scene = *c.scene;

@@ -8,32 +8,15 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <glm/glm.hpp>
-
+#include "engine/core/launch.h"
 #include "engine/core/reflect.h"
 
 namespace engine {
 
 class Engine;
-class SceneCatalog;
 
-// What a launch needs; the app turns it into a ready engine (types registered, systems
-// installed, prefs opened in saveDir, the scene opened).
-struct Launch {
-    std::filesystem::path saveDir;
-    std::filesystem::path dataDir;
-    std::string scene;                      // empty: the build's first scene
-    std::function<void(SceneCatalog&)> addScenes;   // the scenario's own scenes
-    std::uint32_t seed = 1;
-    float fps = 60;
-    glm::ivec2 screen{1280, 720};
-    bool headless = true;
-    bool echoLog = true;
-    std::function<void(std::string_view)> logSink;   // also gets every logged line (the log file)
-};
 // Null when the engine could not start (the reason is in `error`).
 using Launcher = std::function<std::unique_ptr<Engine>(const Launch& launch, std::string& error)>;
 
