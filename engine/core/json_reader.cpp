@@ -224,13 +224,9 @@ std::string excerpt(const Json& value) {
     return out;
 }
 
-std::string clipped(std::string_view text, std::size_t limit) {
-    std::size_t cut = std::min(limit, text.size());
-    // Never split a UTF-8 sequence.
-    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    // A message stays one line: control characters are shown, not written.
+std::string printable(std::string_view text) {
     std::string out;
-    for (char c : text.substr(0, cut)) {
+    for (char c : text) {
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
             out += c;
         } else {
@@ -239,6 +235,14 @@ std::string clipped(std::string_view text, std::size_t limit) {
             out += escaped;
         }
     }
+    return out;
+}
+
+std::string clipped(std::string_view text, std::size_t limit) {
+    std::size_t cut = std::min(limit, text.size());
+    // Never split a UTF-8 sequence.
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string out = printable(text.substr(0, cut));
     return cut < text.size() ? out + "..." : out;
 }
 

@@ -36,7 +36,9 @@ Json readJsonFile(const std::filesystem::path& file, std::string& error);
 
 // A value for a message: short, whatever its size or depth ("[[[...]]]", "\"abc...\"").
 std::string excerpt(const Json& value);
-// Text from data for a message, cut to a readable length.
+// Text for a one-line message: control characters shown as \xNN escapes, never written.
+std::string printable(std::string_view text);
+// Text from data for a message, cut to a readable length (and printable).
 std::string clipped(std::string_view text, std::size_t limit = 80);
 
 }  // namespace engine

@@ -232,15 +232,15 @@ bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {
     std::string error;
     Json doc = readJsonFile(file, error);
     if (error.empty()) return run(doc, file, out);
-    out << "FAIL " << file.string() << ": " << error.substr(error.starts_with(file.string() + ": ") ? file.string().size() + 2 : 0)
-        << "\n";
+    out << "FAIL " << file.string() << ": "
+        << printable(std::string_view(error).substr(error.starts_with(file.string() + ": ") ? file.string().size() + 2 : 0)) << "\n";
     return false;
 }
 
 bool ScenarioRunner::run(const Json& doc, const fs::path& file, std::ostream& out) {
     registerCoreScenarioSteps();
     auto fail = [&](const std::string& why) {
-        out << "FAIL " << file.string() << ": " << why << "\n";
+        out << "FAIL " << file.string() << ": " << printable(why) << "\n";
         return false;
     };
     if (!doc.is_object() || !doc.contains("steps")) return fail("a scenario is an object with \"steps\"");
@@ -282,7 +282,7 @@ bool ScenarioRunner::run(const Json& doc, const fs::path& file, std::ostream& ou
             // The last lines of the game's log say most about why.
             auto lines = run.allLog();
             std::size_t from = lines.size() > 15 ? lines.size() - 15 : 0;
-            for (std::size_t i = from; i < lines.size(); ++i) out << "  log: " << lines[i] << "\n";
+            for (std::size_t i = from; i < lines.size(); ++i) out << "  log: " << printable(lines[i]) << "\n";
         }
         return fail(problem);
     }

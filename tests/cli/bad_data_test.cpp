@@ -202,6 +202,7 @@ TEST_F(BadDataTest, BadScenarioValuesFailNamingStepAndKey) {
         {R"("screen": [1e300, 720], "steps": [])", "\"screen\": \"width\": a width in pixels from 16 to 16384"},
         {R"("prefs": { "Level": 1e10 }, "steps": [])", "\"prefs\": \"Level\": a whole number or a text from"},
         {R"("prefs": { "Level": [1] }, "steps": [])", "\"prefs\": \"Level\": a whole number or a text"},
+        {R"("steps": [ { "place": "Bay/Fr\nt", "position": [0, 0, 0] } ])", "step 0 (place): an object at 'Bay/Fr\\x0at', got none"},
         {R"("steps": [ { "advance": 1e309 } ])", "steps[0].advance: not valid JSON at line 3, column 29: number overflow parsing '1e309'"},
     };
     std::string files;
