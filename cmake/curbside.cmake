@@ -19,10 +19,14 @@ function(curbside_shared_pch)
   endforeach()
 endfunction()
 
-# curbside_test(<target> [DEPS ...]): one GoogleTest program of every .cpp in the folder.
+# curbside_test(<target> [ALL_TYPES] [DEPS ...]): one GoogleTest program of every .cpp in the
+# folder; ALL_TYPES registers every component type first, as the game does at launch.
 function(curbside_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "ALL_TYPES" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_ALL_TYPES)
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/register_all_types.cpp)
+  endif()
   add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/headless_env.cpp)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   curbside_shared_pch(${target})
