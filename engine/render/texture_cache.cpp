@@ -123,7 +123,9 @@ void TextureCache::lend(const std::string& name, GlTexture texture) {
 }
 
 const GlTexture& TextureCache::get(const std::string& name) {
-    const std::string& key = name.empty() ? std::string("white") : name;
+    // Both arms lvalues, so a draw's lookup copies no name.
+    static const std::string kWhite = "white";
+    const std::string& key = name.empty() ? kWhite : name;
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     auto pixels = load(key);
     if (!pixels) return textures_[key] = white();
