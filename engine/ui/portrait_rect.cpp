@@ -24,11 +24,12 @@ void PortraitRect::awake() {
 }
 
 void PortraitRect::follow() {
-    auto* rect = object().getComponent<RectTransform>();
-    if (!rect) return;
+    // Runs each frame: the screen's shape is checked before any component lookup.
     glm::ivec2 screen = engine().screenSize();
     int portrait = screen.y > screen.x ? 1 : 0;
     if (portrait == shown_) return;
+    auto* rect = object().getComponent<RectTransform>();
+    if (!rect) return;
     if (shown_ == 0) landscape_ = of(*rect);   // what others moved it to in landscape stays
     put(*rect, portrait ? Placement{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta} : landscape_);
     shown_ = portrait;
