@@ -27,7 +27,7 @@ const glm::vec3 kStart{0, 0.6f, 0};
 
 void addBox(Object& o, glm::vec3 size, bool trigger = false) {
     auto& b = o.addComponent<BoxCollider>();
-    b.size = size;
+    b.setSize(size);
     b.isTrigger = trigger;
 }
 

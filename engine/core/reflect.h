@@ -169,19 +169,30 @@ public:
     }
 
     // A field whose writes must act (a behaviour switched on, a gear changed): read through
-    // `get(self)` and written through `set(self, value)`, never straight into its storage.
+    // `get(self)` and written through `set(self, value)` (lambdas or member functions), never
+    // straight into its storage.
     template <class V, class Get, class Set>
     Reflect& property(std::string name, Get get, Set set) {
+        return property<V>(std::move(name), get, set, [](const V&) { return std::string(); });
+    }
+
+    // A property whose value must keep `rule`, as a field's: a value breaking it is refused.
+    template <class V, class Get, class Set, class Rule>
+    Reflect& property(std::string name, Get get, Set set, Rule rule) {
         FieldInfo f;
         f.name = std::move(name);
-        f.read = [get, set](void* self, const Json& v, FieldContext& ctx) {
+        f.read = [get, set, rule](void* self, const Json& v, FieldContext& ctx) {
             T& object = *static_cast<T*>(self);
-            V value = get(std::as_const(object));
+            V value = std::invoke(get, std::as_const(object));
             if (!Codec<V>::read(v, value, ctx)) return false;
-            set(object, value);
+            if (std::string problem = rule(value); !problem.empty()) {
+                ctx.error(problem);
+                return false;
+            }
+            std::invoke(set, object, value);
             return true;
         };
-        f.write = [get](const void* self) { return Codec<V>::write(get(*static_cast<const T*>(self))); };
+        f.write = [get](const void* self) { return Codec<V>::write(std::invoke(get, *static_cast<const T*>(self))); };
         f.address = [](void*) -> void* { return nullptr; };
         replace(info_.fields, std::move(f));
         return *this;

@@ -65,6 +65,7 @@ void Transform::setLocalScale(const glm::vec3& s) {
 void Transform::invalidate() {
     worldDirty_ = true;
     version_ = ++nextVersion;
+    watches_.notify();
     for (const auto& child : owner_.children()) child->transform().invalidate();
 }
 

@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/change_watch_list.h"
+
 namespace engine {
 
 class Object;
@@ -57,6 +59,9 @@ public:
     // Bumped on every change of this transform or an ancestor; physics and render compare it.
     std::uint64_t version() const { return version_; }
     void invalidate();   // this and every descendant: world matrix stale
+    // Told on every change of this transform or an ancestor, for those that must act on a
+    // move at once instead of comparing versions of every transform they hold.
+    ChangeWatchList& watches() { return watches_; }
 
 private:
     Object& owner_;
@@ -66,6 +71,7 @@ private:
     mutable glm::mat4 world_{1};
     mutable bool worldDirty_ = true;
     std::uint64_t version_ = 0;
+    ChangeWatchList watches_;
 };
 
 }  // namespace engine

@@ -5,10 +5,15 @@
 
 namespace engine {
 
+void BoxCollider::setSize(const glm::vec3& size) {
+    size_ = size;
+    shapeChanged();
+}
+
 void BoxCollider::fitToMesh() {
     if (auto bounds = meshBounds(object())) {
-        center = bounds->center;
-        size = bounds->size;
+        setCenter(bounds->center);
+        setSize(bounds->size);
     }
 }
 
@@ -19,7 +24,9 @@ BoxCollider& BoxCollider::addFitted(Object& object) {
 }
 
 void BoxCollider::reflect(Reflect<BoxCollider>& r) {
-    r.base<Collider>().field("size", &BoxCollider::size, NotNegative{}).op("fitToMesh", &BoxCollider::fitToMesh);
+    r.base<Collider>()
+        .property<glm::vec3>("size", &BoxCollider::size, &BoxCollider::setSize, NotNegative{})
+        .op("fitToMesh", &BoxCollider::fitToMesh);
 }
 
 }  // namespace engine

@@ -18,11 +18,17 @@ Collider::Collider() : id_(nextColliderId++) {}
 
 Rigidbody* Collider::attachedRigidbody() const { return object().getComponentInParent<Rigidbody>(); }
 
+void Collider::setCenter(const glm::vec3& center) {
+    center_ = center;
+    shapeChanged();
+}
+
 void Collider::onEnable() { worldChanged(engine()); }
 void Collider::onDisable() { worldChanged(engine()); }
 
 void Collider::reflect(Reflect<Collider>& r) {
-    r.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+    r.field("isTrigger", &Collider::isTrigger)
+        .property<glm::vec3>("center", &Collider::center, &Collider::setCenter);
 }
 
 }  // namespace engine

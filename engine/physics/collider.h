@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/change_watch_list.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -27,9 +28,12 @@ public:
     Collider();
 
     bool isTrigger = false;
-    glm::vec3 center{0};
 
+    const glm::vec3& center() const { return center_; }
+    void setCenter(const glm::vec3& center);
     virtual ShapeDesc shape() const = 0;
+    // Told on every change of the shape's fields (not of the transform: see Transform).
+    ChangeWatchList& shapeWatches() { return shapeWatches_; }
     Rigidbody* attachedRigidbody() const;   // the body this collider is part of, if any
     std::uint64_t physicsId() const { return id_; }   // unique for the process, never reused
 
@@ -43,8 +47,13 @@ public:
 
     static void reflect(Reflect<Collider>& r);
 
+protected:
+    void shapeChanged() const { shapeWatches_.notify(); }
+
 private:
+    glm::vec3 center_{0};
     std::uint64_t id_;
+    ChangeWatchList shapeWatches_;
 };
 
 }  // namespace engine

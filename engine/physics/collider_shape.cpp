@@ -25,7 +25,7 @@ std::unique_ptr<btConvexShape> makeShape(const ShapeDesc& desc, const glm::vec3&
 
 Pose colliderPose(const Collider& collider) {
     const Transform& t = collider.transform();
-    return {t.transformPoint(collider.center), t.rotation()};
+    return {t.transformPoint(collider.center()), t.rotation()};
 }
 
 }  // namespace engine

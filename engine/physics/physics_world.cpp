@@ -103,7 +103,7 @@ void PhysicsWorld::rebuildStatics(Scan& scan) {
     for (Collider* c : scan.statics) {
         auto it = existing.find(c);
         if (it != existing.end()) kept.push_back(std::move(*it->second));
-        else kept.push_back(std::make_unique<StaticCollider>(*world_, *c));
+        else kept.push_back(std::make_unique<StaticCollider>(*world_, *c, wokenStatics_));
     }
     statics_.swap(kept);
 }
@@ -127,7 +127,8 @@ bool PhysicsWorld::modeChanged() const {
 }
 
 void PhysicsWorld::beforeStep(float dt) {
-    for (auto& s : statics_) s->follow();
+    for (StaticCollider* s : wokenStatics_) s->follow();
+    wokenStatics_.clear();
     for (auto& b : bodies_) b->beforeStep(dt);
 }
 

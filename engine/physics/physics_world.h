@@ -65,6 +65,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<PairContacts> pairContacts_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::vector<StaticCollider*> wokenStatics_;   // moved or reshaped since the last step
     std::vector<std::unique_ptr<StaticCollider>> statics_;
     std::vector<std::unique_ptr<TriggerVolume>> triggers_;
     PairTracker triggerPairs_, contactPairs_;

@@ -2,6 +2,13 @@
 
 namespace engine {
 
-void SphereCollider::reflect(Reflect<SphereCollider>& r) { r.base<Collider>().field("radius", &SphereCollider::radius, NotNegative{}); }
+void SphereCollider::setRadius(float radius) {
+    radius_ = radius;
+    shapeChanged();
+}
+
+void SphereCollider::reflect(Reflect<SphereCollider>& r) {
+    r.base<Collider>().property<float>("radius", &SphereCollider::radius, &SphereCollider::setRadius, NotNegative{});
+}
 
 }  // namespace engine

@@ -1,23 +1,44 @@
 #include "engine/physics/static_collider.h"
 
+#include <algorithm>
+
+#include "engine/core/object.h"
 #include "engine/physics/collision_groups.h"
 
 namespace engine {
 
-StaticCollider::StaticCollider(btCollisionWorld& world, Collider& collider) : world_(world), slot_(collider) {
+StaticCollider::StaticCollider(btCollisionWorld& world, Collider& collider, std::vector<StaticCollider*>& woken)
+    : world_(world), woken_(woken), slot_(collider) {
     object_.setCollisionShape(&slot_.shape());
     object_.setWorldTransform(colliderPose(collider).toBt());
     object_.setUserPointer(static_cast<PhysicsObject*>(this));
     object_.setFriction(0.8f);
     // Scenery never wakes up by itself; bodies that touch it are awake anyway.
     object_.setActivationState(ISLAND_SLEEPING);
-    world_.addCollisionObject(&object_, collision_groups::kStatic, collision_groups::kStaticMask);
+    btVector3 low, high;
+    slot_.shape().getAabb(object_.getWorldTransform(), low, high);
+    object_.setBroadphaseHandle(world_.getBroadphase()->createProxy(low, high, slot_.shape().getShapeType(), &object_,
+                                                                    collision_groups::kStatic,
+                                                                    collision_groups::kStaticMask, world_.getDispatcher()));
+    moved_.watch(collider.transform().watches());
+    reshaped_.watch(collider.shapeWatches());
 }
 
-StaticCollider::~StaticCollider() { world_.removeCollisionObject(&object_); }
+StaticCollider::~StaticCollider() {
+    btBroadphaseProxy* proxy = object_.getBroadphaseHandle();
+    world_.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, world_.getDispatcher());
+    world_.getBroadphase()->destroyProxy(proxy, world_.getDispatcher());
+    if (awake_) std::erase(woken_, this);
+}
+
+void StaticCollider::wake() {
+    if (awake_) return;
+    awake_ = true;
+    woken_.push_back(this);
+}
 
 void StaticCollider::follow() {
-    if (!slot_.changed()) return;
+    awake_ = false;
     bool reshaped = slot_.reshape();
     bool moved = slot_.moved();
     if (!reshaped && !moved) return;

@@ -26,11 +26,11 @@ CarGeometry carGeometry(const engine::CarController& car) {
     float largest = 0;
     for (const auto& c : car.object().components())
         if (auto* box = dynamic_cast<const engine::BoxCollider*>(c.get()); box && !box->isTrigger) {
-            float volume = box->size.x * box->size.y * box->size.z;
+            float volume = box->size().x * box->size().y * box->size().z;
             if (volume <= largest) continue;
             largest = volume;
-            g.bodyCenter = box->center;
-            g.bodyHalfSize = box->size * 0.5f;
+            g.bodyCenter = box->center();
+            g.bodyHalfSize = box->size() * 0.5f;
         }
     return g;
 }

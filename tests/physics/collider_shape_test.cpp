@@ -6,7 +6,7 @@ namespace {
 
 TEST_F(PhysicsTest, BoxAddedAtRunTimeTakesItsMeshBounds) {
     Object& plain = object("Plain", {});
-    EXPECT_EQ(BoxCollider::addFitted(plain).size, glm::vec3(1)) << "no mesh known: the unit box";
+    EXPECT_EQ(BoxCollider::addFitted(plain).size(), glm::vec3(1)) << "no mesh known: the unit box";
     setMeshBoundsProvider([](const Object& o) -> std::optional<LocalBounds> {
         if (o.name() != "Fork") return std::nullopt;
         return LocalBounds{{0, 0.1f, 0.5f}, {0.2f, 0.1f, 1.2f}};
@@ -14,8 +14,8 @@ TEST_F(PhysicsTest, BoxAddedAtRunTimeTakesItsMeshBounds) {
     Object& fork = object("Fork", {});
     auto& box = BoxCollider::addFitted(fork);
     setMeshBoundsProvider(nullptr);
-    EXPECT_EQ(box.center, glm::vec3(0, 0.1f, 0.5f));
-    EXPECT_EQ(box.size, glm::vec3(0.2f, 0.1f, 1.2f));
+    EXPECT_EQ(box.center(), glm::vec3(0, 0.1f, 0.5f));
+    EXPECT_EQ(box.size(), glm::vec3(0.2f, 0.1f, 1.2f));
 }
 
 // A zone below a body's child: the child moves down toward it (a fork being lowered),
@@ -35,7 +35,7 @@ TEST_F(PhysicsTest, AChildColliderMovedOrScaledOnItsBodyIsFollowed) {
     fork.transform().setLocalScale({1, 4, 1});          // now 0.1..0.9: reaches into the zone
     seconds(0.2f);
     EXPECT_EQ(lines, std::vector<std::string>{"Zone enter Fork"});
-    prong.size = {0.2f, 0.05f, 0.2f};                   // a smaller box: 0.4..0.6 again
+    prong.setSize({0.2f, 0.05f, 0.2f});                 // a smaller box: 0.4..0.6 again
     seconds(0.2f);
     EXPECT_EQ(lines.back(), "Zone exit Fork");
 }

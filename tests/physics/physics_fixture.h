@@ -53,7 +53,7 @@ protected:
     }
     BoxCollider& box(Object& o, glm::vec3 size, bool trigger = false) {
         auto& b = o.addComponent<BoxCollider>();
-        b.size = size;
+        b.setSize(size);
         b.isTrigger = trigger;
         return b;
     }

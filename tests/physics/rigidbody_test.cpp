@@ -106,7 +106,7 @@ TEST_F(PhysicsTest, BadShapeDataDoesNotBreakTheWorld) {
     box(flat, {0, -1, 0});   // no volume, negative size: a tiny box
     flat.addComponent<Rigidbody>();
     auto& ball = object("Ball", {2, 2, 0}).addComponent<SphereCollider>();
-    ball.radius = -3;
+    ball.setRadius(-3);
     ball.object().addComponent<Rigidbody>().mass = -5;
     seconds(2);
     EXPECT_TRUE(std::isfinite(flat.transform().position().y));

@@ -67,7 +67,7 @@ TEST_F(TriggerTest, DestroyedColliderEndsItsPairsQuietly) {
 TEST_F(PhysicsTest, OverlapIsExactNotByBoundingBox) {
     Object& zone = object("Zone", {0, 0, 0}, "Zone");
     auto& ball = zone.addComponent<SphereCollider>();
-    ball.radius = 1;
+    ball.setRadius(1);
     ball.isTrigger = true;
     listen(zone);
     // A small box in the corner of the sphere's bounding box, outside the sphere.
@@ -169,7 +169,7 @@ TEST_F(PhysicsTest, SceneryMovedOrReshapedByCodeIsFollowed) {
     post.transform().setPosition({0, 0, 1});
     seconds(0.1f);
     EXPECT_EQ(lines, std::vector<std::string>{"Front enter Post"});
-    postBox.center = {5, 0, 0};   // its shape's fields, not its transform
+    postBox.setCenter({5, 0, 0});   // its shape's fields, not its transform
     seconds(0.1f);
     EXPECT_EQ(lines.back(), "Front exit Post");
 }

@@ -48,7 +48,10 @@ TEST_F(DataHashTest, OnlyWhatDrivesChangesTheHash) {
         {"a wheel moved", [&](engine::Object& c) { wheel(c).transform().setLocalPosition({0.8f, 0, 1.31f}); }, true},
         {"a wheel renamed", [&](engine::Object& c) { wheel(c).setName("Front Wheel"); }, true},
         {"a wheel switched off", [&](engine::Object& c) { wheel(c).setActive(false); }, true},
-        {"a bigger collider", [&](engine::Object& c) { wheel(c).getComponent<engine::BoxCollider>()->size.x += 0.1f; }, true},
+        {"a bigger collider", [&](engine::Object& c) {
+             auto* box = wheel(c).getComponent<engine::BoxCollider>();
+             box->setSize(box->size() + glm::vec3(0.1f, 0, 0));
+         }, true},
         {"another tag", [](engine::Object& c) { c.setTag("Car"); }, true},
         {"a collider more", [](engine::Object& c) { c.addComponent<engine::BoxCollider>(); }, true},
         {"repainted", [](engine::Object& c) { c.getComponent<engine::MeshRenderer>()->material.color = {1, 0, 0, 1}; }, false},

@@ -36,8 +36,8 @@ private:
 
 inline void addBox(Object& o, glm::vec3 size, glm::vec3 center = {}, bool trigger = false) {
     auto& b = o.addComponent<BoxCollider>();
-    b.size = size;
-    b.center = center;
+    b.setSize(size);
+    b.setCenter(center);
     b.isTrigger = trigger;
 }
 
