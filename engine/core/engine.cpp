@@ -158,15 +158,34 @@ void Engine::requestRemove(Component& component) { pendingRemoves_.emplace_back(
 void Engine::rebuildOrder() {
     if (!orderDirty_) return;
     order_.clear();
+    activeOrder_.clear();
     auto collect = [this](auto&& self, Object& o) -> void {
         forEachBehaviour(o, [&](Behaviour& b) {
-            if (b.actsInFrames()) order_.push_back(&b);
+            if (!b.actsInFrames()) return;
+            if (o.activeInHierarchy()) activeOrder_.push_back(order_.size());
+            order_.push_back(&b);
         });
         for (const auto& child : o.children()) self(self, *child);
     };
     for (const auto& root : scene_->roots()) collect(collect, *root);
     for (const auto& root : persistent_->roots()) collect(collect, *root);
     orderDirty_ = false;
+}
+
+// Visits every behaviour of the order as the full list would, skipping those under
+// inactive objects: none of them can come alive until the structure changes (activation
+// counts as a change). Once a visit changes it, the rest of the full list is visited.
+template <class Visit>
+void Engine::forEachActing(Visit&& visit) {
+    rebuildOrder();
+    const std::uint64_t builtAt = structureVersion_;
+    for (std::size_t i = 0; i < activeOrder_.size(); ++i) {
+        std::size_t at = activeOrder_[i];
+        visit(*order_[at]);
+        if (structureVersion_ == builtAt) continue;
+        for (std::size_t rest = at + 1; rest < order_.size(); ++rest) visit(*order_[rest]);
+        return;
+    }
 }
 
 void Engine::fixedSteps() {
@@ -207,24 +226,22 @@ void Engine::frame(float unscaledSeconds) {
     for (auto& s : systems_) s->input(*this);
     fixedSteps();
 
-    rebuildOrder();
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        Behaviour* b = order_[i];
-        if (b->live && !b->started) {
-            b->started = true;
-            b->start();
+    forEachActing([](Behaviour& b) {
+        if (b.live && !b.started) {
+            b.started = true;
+            b.start();
         }
-    }
-    rebuildOrder();
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        if (Behaviour* b = order_[i]; b->live && b->started) b->update();
+    });
+    forEachActing([](Behaviour& b) {
+        if (b.live && b.started) b.update();
+    });
 
     scheduler_.runDueCalls(time_.time, log_);
     scheduler_.resumeRoutines(time_.time, time_.frameCount);
 
-    rebuildOrder();
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        if (Behaviour* b = order_[i]; b->live && b->started) b->lateUpdate();
+    forEachActing([](Behaviour& b) {
+        if (b.live && b.started) b.lateUpdate();
+    });
 
     for (auto& s : systems_) s->animate(*this);
     if (!headless())

@@ -176,6 +176,8 @@ private:
     void syncBehaviour(Behaviour& b);
     void syncSubtree(Object& object);
     void rebuildOrder();
+    template <class Visit>
+    void forEachActing(Visit&& visit);
     void fixedSteps();
     void suspendedFrame();
     void finishFrame();
@@ -204,6 +206,9 @@ private:
     std::vector<ObjectRef> pendingDestroys_;
     std::vector<ComponentRef<Component>> pendingRemoves_;
     std::vector<Behaviour*> order_;   // those that act in frames, in scene order
+    // Indices into order_ of those whose object was active when it was built: most of a
+    // scene lies in inactive subtrees (the levels not played), and a frame skips them.
+    std::vector<std::size_t> activeOrder_;
     bool orderDirty_ = true;
     std::uint64_t structureVersion_ = 0;
     double fixedAccumulator_ = 0;

@@ -55,6 +55,39 @@ TEST_F(LifecycleTest, AwakeOncePerLifeAndStartNeverTwice) {
     EXPECT_EQ(r.updates, 2);
 }
 
+// Switches an object back on from its update, as a level's script shows a panel.
+struct Switcher : Behaviour {
+    Object* target = nullptr;
+    void update() override {
+        if (target) target->setActive(true);
+    }
+};
+
+// A frame skips what lies under inactive objects; one switched back on by an update still
+// updates in that very walk when it comes later in the tree, and from the next frame when
+// it came earlier.
+TEST_F(LifecycleTest, AnObjectSwitchedOnByAnUpdateActsWhereTheTreeWalkIs) {
+    Object& before = engine.scene().createObject("Before");
+    auto& early = addRecorder(before, journal, "early");
+    auto& switcher = engine.scene().createObject("Switch").addComponent<Switcher>();
+    Object& after = engine.scene().createObject("After");
+    auto& late = addRecorder(after.addChild("Deep"), journal, "late");
+    engine.frame();
+    before.setActive(false);
+    after.setActive(false);
+    engine.frame();
+    ASSERT_EQ(early.updates, 1);
+    ASSERT_EQ(late.updates, 1);
+    switcher.target = &after;
+    engine.frame();
+    EXPECT_EQ(late.updates, 2) << "later in the tree: updated in the same frame";
+    switcher.target = &before;
+    engine.frame();
+    EXPECT_EQ(early.updates, 1) << "earlier in the tree: not until the next frame";
+    engine.frame();
+    EXPECT_EQ(early.updates, 2);
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourIsAwakeButNotUpdated) {
     Object& o = engine.scene().createObject("O");
     auto& r = addRecorder(o, journal, "r");
