@@ -1,5 +1,5 @@
 // Every shipped level is driven to Complete by the autopilot, headless, with each vehicle
-// it is meant for (the table below; vehicle 1 and at least one other everywhere), and none
+// it is meant for (the shared table; vehicle 1 and at least one other everywhere), and none
 // can be won by holding a single pedal. A failure names the level and the vehicle.
 #include <algorithm>
 #include <filesystem>
@@ -16,25 +16,14 @@
 #include "game/autopilot/solution_path.h"
 #include "game/play/camera_handler.h"
 #include "game/play/game_manager.h"
+#include "tests/support/level_vehicles.h"
 
 namespace {
 
 using Status = game::LevelManager::LevelStatus;
 
-struct LevelVehicles {
-    int level;
-    std::vector<int> vehicles;   // the ones the level is meant for
-};
-
-// 1 City Hatch, 2 Family Sedan, 3 Pickup, 4 Box Truck, 5 City Bus, 6 Sports Coupe.
-const std::vector<LevelVehicles> kMeantFor = {
-    {1, {1, 2, 3, 6}}, {2, {1, 2, 3, 6}}, {3, {1, 2, 3, 6}}, {4, {1, 2, 3, 6}}, {5, {1, 2, 3, 6}},
-    {6, {1, 2, 3, 4, 5, 6}}, {7, {1, 2, 3, 6}}, {8, {1, 2, 3, 6}}, {9, {1, 2, 3, 6}}, {10, {1, 2, 3, 6}},
-    {11, {1, 2, 3, 6}}, {12, {1, 2, 3, 4, 5, 6}}, {13, {1, 2, 3, 6}}, {14, {1, 2, 3, 6}}, {15, {1, 2, 3, 6}},
-    {16, {1, 2, 3, 6}}, {17, {1, 2, 3, 6}}, {18, {1, 2, 3, 4, 5, 6}}, {19, {1, 2, 3, 6}}, {20, {1, 2, 6}},
-    {21, {1, 2, 3, 6}}, {22, {1, 2, 3, 6}}, {23, {1, 2, 3, 6}}, {24, {1, 2, 3, 6}}, {25, {1, 2, 3, 6}},
-    {26, {1, 2, 3, 4, 5, 6}}, {27, {1, 2, 3, 6}}, {28, {1, 2, 3, 4, 5, 6}}, {29, {1, 2, 6}}, {30, {1, 2, 6}},
-};
+using testing_support::kMeantFor;
+using testing_support::LevelRunCase;
 
 class PlayableLevels : public ::testing::Test {
 protected:
@@ -81,17 +70,22 @@ TEST_F(PlayableLevels, TheTableCoversEveryLevelAndAgreesWithItsPath) {
     }
 }
 
-TEST_F(PlayableLevels, EveryLevelCompletesWithEachVehicleItIsMeantFor) {
-    for (const auto& [level, vehicles] : kMeantFor)
-        for (int vehicle : vehicles) {
-            curbside::LevelRun run = drive(level, vehicle);
-            ASSERT_TRUE(run.started) << "level " << level;
-            EXPECT_EQ(run.level, level);
-            EXPECT_EQ(run.status, Status::Complete) << "level " << level << " with vehicle " << vehicle;
-            // A player who watches the whole intro first still has the time to drive it.
-            EXPECT_LE(run.seconds + game::CameraHandler::kIntroSeconds, run.timeLimit) << "level " << level;
-        }
+// One level with one vehicle (and gear) per test, so the sweeps run side by side.
+class LevelRuns : public PlayableLevels, public ::testing::WithParamInterface<LevelRunCase> {};
+using CompletedRuns = LevelRuns;
+using PedalRuns = LevelRuns;
+
+TEST_P(CompletedRuns, EveryLevelCompletesWithEachVehicleItIsMeantFor) {
+    const auto [level, vehicle, gear] = GetParam();
+    curbside::LevelRun run = drive(level, vehicle);
+    ASSERT_TRUE(run.started) << "level " << level;
+    EXPECT_EQ(run.level, level);
+    EXPECT_EQ(run.status, Status::Complete) << "level " << level << " with vehicle " << vehicle;
+    // A player who watches the whole intro first still has the time to drive it.
+    EXPECT_LE(run.seconds + game::CameraHandler::kIntroSeconds, run.timeLimit) << "level " << level;
 }
+INSTANTIATE_TEST_SUITE_P(PlayableLevels, CompletedRuns, ::testing::ValuesIn(testing_support::meantForRuns()),
+                         [](const auto& info) { return testing_support::runName(info.param, false); });
 
 TEST_F(PlayableLevels, AVehicleALevelIsNotMeantForIsNotDriven) {
     for (const auto& [level, vehicles] : kMeantFor)
@@ -107,28 +101,26 @@ TEST_F(PlayableLevels, AVehicleALevelIsNotMeantForIsNotDriven) {
 // A new player's try: skip the intro, then hold the gas (or the gas in reverse) for 45 s
 // without steering, in the hatch and in the last vehicle the level is for (the fastest or
 // the biggest). No level may be completed that way.
-TEST_F(PlayableLevels, NoLevelIsWonByHoldingOnePedal) {
+TEST_P(PedalRuns, NoLevelIsWonByHoldingOnePedal) {
     constexpr int kHoldFrames = 45 * 60;
     constexpr int kFillFrames = 4 * 60;
-    for (const auto& entry : kMeantFor)
-        for (int vehicle : {entry.vehicles.front(), entry.vehicles.back()})
-            for (int gear : {0, 1}) {
-                auto e = open(entry.level, vehicle);
-                if (!e) continue;
-                auto* gm = e->scene().findObjectOfType<game::GameManager>();
-                ASSERT_TRUE(gm && gm->levelManager.get() && gm->playerCarController.get());
-                e->frame();
-                if (auto* skip = e->find("HUD/Skip/Button"))
-                    if (auto* button = skip->getComponent<engine::Button>()) button->press();
-                gm->playerCarController->setDirection(gear);
-                e->input().setDriveOverride(engine::DriveAxes{1, 0, 0});
-                for (int i = 0; i < kHoldFrames && gm->levelManager->levelStatus == Status::Playing; ++i) e->frame();
-                e->input().setDriveOverride(engine::DriveAxes{0, 0, 0});
-                e->runFrames(kFillFrames);   // a bay that saw the car at the last moment fills up
-                EXPECT_NE(gm->levelManager->levelStatus, Status::Complete)
-                    << "level " << entry.level << " falls to vehicle " << vehicle << " holding the gas "
-                    << (gear ? "in reverse" : "forward");
-            }
+    const auto [level, vehicle, gear] = GetParam();
+    auto e = open(level, vehicle);
+    if (!e) return;
+    auto* gm = e->scene().findObjectOfType<game::GameManager>();
+    ASSERT_TRUE(gm && gm->levelManager.get() && gm->playerCarController.get());
+    e->frame();
+    if (auto* skip = e->find("HUD/Skip/Button"))
+        if (auto* button = skip->getComponent<engine::Button>()) button->press();
+    gm->playerCarController->setDirection(gear);
+    e->input().setDriveOverride(engine::DriveAxes{1, 0, 0});
+    for (int i = 0; i < kHoldFrames && gm->levelManager->levelStatus == Status::Playing; ++i) e->frame();
+    e->input().setDriveOverride(engine::DriveAxes{0, 0, 0});
+    e->runFrames(kFillFrames);   // a bay that saw the car at the last moment fills up
+    EXPECT_NE(gm->levelManager->levelStatus, Status::Complete)
+        << "level " << level << " falls to vehicle " << vehicle << " holding the gas " << (gear ? "in reverse" : "forward");
 }
+INSTANTIATE_TEST_SUITE_P(PlayableLevels, PedalRuns, ::testing::ValuesIn(testing_support::pedalRuns()),
+                         [](const auto& info) { return testing_support::runName(info.param, true); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/autopilot_run.h"
 #include "app/replay_run.h"
+#include "tests/support/level_vehicles.h"
 
 namespace {
 
@@ -34,22 +35,25 @@ protected:
     engine::Launch launch;
 };
 
-TEST_F(RoundTrip, EveryLevelsAutopilotRunReplaysToTheSameOutcomeAtTheSameTime) {
-    int levels = curbside::levelCount(launch);
-    ASSERT_GT(levels, 0);
-    for (int n = 1; n <= levels; ++n) {
-        curbside::LevelRun recorded = drive(n);
-        ASSERT_TRUE(recorded.replay) << "level " << n << " kept no replay";
-        EXPECT_EQ(recorded.replay->outcome, recorded.status) << "level " << n;
-        EXPECT_EQ(recorded.replay->seconds, recorded.seconds) << "level " << n;
-        std::string refusal;
-        curbside::LevelRun replayed = play(*recorded.replay, refusal);
-        EXPECT_EQ(refusal, "") << "level " << n;
-        EXPECT_EQ(replayed.level, n);
-        EXPECT_EQ(replayed.status, recorded.status) << "level " << n;
-        EXPECT_EQ(replayed.seconds, recorded.seconds) << "level " << n;   // the same frame, to the bit
-    }
+// One level per test, so the levels run side by side; the playable tests hold the table
+// to the levels the build has.
+class EveryLevel : public RoundTrip, public ::testing::WithParamInterface<testing_support::LevelRunCase> {};
+
+TEST_P(EveryLevel, AutopilotRunReplaysToTheSameOutcomeAtTheSameTime) {
+    const int n = GetParam().level;
+    curbside::LevelRun recorded = drive(n);
+    ASSERT_TRUE(recorded.replay) << "level " << n << " kept no replay";
+    EXPECT_EQ(recorded.replay->outcome, recorded.status) << "level " << n;
+    EXPECT_EQ(recorded.replay->seconds, recorded.seconds) << "level " << n;
+    std::string refusal;
+    curbside::LevelRun replayed = play(*recorded.replay, refusal);
+    EXPECT_EQ(refusal, "") << "level " << n;
+    EXPECT_EQ(replayed.level, n);
+    EXPECT_EQ(replayed.status, recorded.status) << "level " << n;
+    EXPECT_EQ(replayed.seconds, recorded.seconds) << "level " << n;   // the same frame, to the bit
 }
+INSTANTIATE_TEST_SUITE_P(RoundTrip, EveryLevel, ::testing::ValuesIn(testing_support::hatchRuns()),
+                         [](const auto& info) { return testing_support::runName(info.param, false); });
 
 TEST_F(RoundTrip, AReplayOfOtherDataIsRefusedAtTheStart) {
     curbside::LevelRun recorded = drive(1);
