@@ -25,6 +25,7 @@ StaticCollider::StaticCollider(btCollisionWorld& world, Collider& collider, std:
 }
 
 StaticCollider::~StaticCollider() {
+    wakeTouching();
     btBroadphaseProxy* proxy = object_.getBroadphaseHandle();
     world_.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, world_.getDispatcher());
     world_.getBroadphase()->destroyProxy(proxy, world_.getDispatcher());
@@ -42,9 +43,22 @@ void StaticCollider::follow() {
     bool reshaped = slot_.reshape();
     bool moved = slot_.moved();
     if (!reshaped && !moved) return;
+    wakeTouching();
     if (reshaped) object_.setCollisionShape(&slot_.shape());
     object_.setWorldTransform(colliderPose(*slot_.collider()).toBt());
     world_.updateSingleAabb(&object_);
+}
+
+// A body asleep on the scenery would stay where it is, in the air, when the scenery moves
+// away or goes: the bodies whose bounds meet it are woken first.
+void StaticCollider::wakeTouching() {
+    const btBroadphaseProxy* self = object_.getBroadphaseHandle();
+    btBroadphasePairArray& pairs = world_.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        btBroadphaseProxy* other = pair.m_pProxy0 == self ? pair.m_pProxy1 : pair.m_pProxy1 == self ? pair.m_pProxy0 : nullptr;
+        if (other) static_cast<btCollisionObject*>(other->m_clientObject)->activate();
+    }
 }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ private:
         StaticCollider& owner;
     };
     void wake();
+    void wakeTouching();
 
     btCollisionWorld& world_;
     std::vector<StaticCollider*>& woken_;

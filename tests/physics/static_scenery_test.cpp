@@ -91,5 +91,34 @@ TEST_F(SceneryTest, ABodyLandsOnSceneryAddedMidLevel) {
     EXPECT_EQ(lines, std::vector<std::string>{"Crate hit Shelf"});
 }
 
+// A crate asleep on a shelf falls to the ground when code takes the shelf from under it.
+TEST_F(SceneryTest, ABodyAsleepOnSceneryFallsWhenTheSceneryGoes) {
+    struct Case {
+        const char* change;
+        std::function<void(Lane&)> edit;
+    };
+    const Case kCases[] = {
+        {"moved away", [](Lane& l) { l.rack.transform().setPosition({10, 0, l.z}); }},
+        {"made flat", [](Lane& l) { l.box.setSize({2, 0, 2}); }},
+        {"switched off", [](Lane& l) { l.box.setEnabled(false); }},
+        {"destroyed", [](Lane& l) { l.shelf.destroy(); }},
+    };
+    ground();
+    std::vector<Lane> lanes;
+    std::vector<Object*> crates;
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        lanes.push_back(lane(static_cast<int>(i), true));
+        Object& crate = object("Crate", {0, 1.5f, lanes.back().z});
+        box(crate, {1, 1, 1});
+        crate.addComponent<Rigidbody>();
+        crates.push_back(&crate);
+    }
+    seconds(6);   // long past the time a still body takes to fall asleep
+    for (std::size_t i = 0; i < lanes.size(); ++i) kCases[i].edit(lanes[i]);
+    seconds(2);
+    for (std::size_t i = 0; i < lanes.size(); ++i)
+        EXPECT_NEAR(crates[i]->transform().position().y, 0.5f, 0.05f) << kCases[i].change;
+}
+
 }  // namespace
 }  // namespace physics_test
