@@ -55,18 +55,11 @@ protected:
     engine::Launch launch;
 };
 
-TEST_F(PlayableLevels, TheTableCoversEveryLevelAndAgreesWithItsPath) {
-    int levels = curbside::levelCount(launch);
-    ASSERT_EQ(static_cast<int>(kMeantFor.size()), levels);
+TEST_F(PlayableLevels, TheTableCoversEveryLevel) {
+    ASSERT_EQ(static_cast<int>(kMeantFor.size()), curbside::levelCount(launch));
     for (const auto& [level, vehicles] : kMeantFor) {
         EXPECT_EQ(vehicles.front(), 1) << "level " << level;
         EXPECT_GE(vehicles.size(), 2u) << "level " << level;
-        auto e = open(level, 1);
-        auto* gm = e ? e->scene().findObjectOfType<game::GameManager>() : nullptr;
-        auto* lm = gm ? gm->levelManager.get() : nullptr;
-        auto* path = lm ? lm->object().getComponentInChildren<game::SolutionPath>() : nullptr;
-        ASSERT_TRUE(path) << "level " << level;
-        EXPECT_EQ(path->vehicles, vehicles) << "level " << level;
     }
 }
 
@@ -84,6 +77,20 @@ TEST_P(CompletedRuns, EveryLevelCompletesWithEachVehicleItIsMeantFor) {
     // A player who watches the whole intro first still has the time to drive it.
     EXPECT_LE(run.seconds + game::CameraHandler::kIntroSeconds, run.timeLimit) << "level " << level;
 }
+class TableRows : public PlayableLevels, public ::testing::WithParamInterface<testing_support::LevelVehicles> {};
+
+TEST_P(TableRows, TheTableAgreesWithTheLevelsPath) {
+    const auto& [level, vehicles] = GetParam();
+    auto e = open(level, 1);
+    auto* gm = e ? e->scene().findObjectOfType<game::GameManager>() : nullptr;
+    auto* lm = gm ? gm->levelManager.get() : nullptr;
+    auto* path = lm ? lm->object().getComponentInChildren<game::SolutionPath>() : nullptr;
+    ASSERT_TRUE(path) << "level " << level;
+    EXPECT_EQ(path->vehicles, vehicles) << "level " << level;
+}
+INSTANTIATE_TEST_SUITE_P(PlayableLevels, TableRows, ::testing::ValuesIn(kMeantFor),
+                         [](const auto& info) { return testing_support::levelName(info.param.level); });
+
 INSTANTIATE_TEST_SUITE_P(PlayableLevels, CompletedRuns, ::testing::ValuesIn(testing_support::meantForRuns()),
                          [](const auto& info) { return testing_support::runName(info.param, false); });
 

@@ -53,15 +53,17 @@ inline std::vector<LevelRunCase> hatchRuns() {
     return runs;
 }
 
-// "level06_vehicle4", "level06_vehicle4_reverse": the test's name in ctest.
+// "level06", "level06_vehicle4", "level06_vehicle4_reverse": the names in ctest.
+inline std::string levelName(int level) { return (level < 10 ? "level0" : "level") + std::to_string(level); }
+
 inline std::string runName(const LevelRunCase& run, bool withGear) {
-    std::string level = std::to_string(run.level);
-    std::string name = "level" + std::string(level.size() < 2 ? "0" : "") + level + "_vehicle" + std::to_string(run.vehicle);
+    std::string name = levelName(run.level) + "_vehicle" + std::to_string(run.vehicle);
     if (withGear) name += run.gear ? "_reverse" : "_forward";
     return name;
 }
 
 // How a failing case is named in its report.
+inline void PrintTo(const LevelVehicles& entry, std::ostream* out) { *out << "level " << entry.level; }
 inline void PrintTo(const LevelRunCase& run, std::ostream* out) {
     *out << "level " << run.level << " with vehicle " << run.vehicle << (run.gear ? " in reverse" : "");
 }
