@@ -135,12 +135,54 @@ private:
     std::string problem_;
 };
 
+bool isLayout(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool isStructural(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"'; }
+
+// The text without the layout between its tokens (most of a pretty-printed file, and most
+// of the library's reading time): the same tokens, so the same document or the same
+// verdict. A run between two bare tokens ("1 2") stays one space, so they stay two.
+std::string withoutLayout(std::string_view text) {
+    std::string out(text.size(), '\0');
+    char* to = out.data();
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at < end) {
+        if (*at == '"') {
+            const char* close = at + 1;
+            while (close < end && *close != '"') close += *close == '\\' ? 2 : 1;
+            close = std::min(close + 1, end);
+            to = std::copy(at, close, to);
+            at = close;
+        } else if (!isLayout(*at)) {
+            *to++ = *at++;
+        } else {
+            while (at < end && isLayout(*at)) ++at;
+            // Kept first too: a byte order mark counts only as the very first bytes.
+            bool bare = to == out.data() || !isStructural(to[-1]);
+            if (bare && at < end && !isStructural(*at)) *to++ = ' ';
+        }
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return out;
+}
+
+template <class BasicJson>
+bool parseInto(BasicJson& doc, std::string_view text, std::string& problem) {
+    CheckedBuilder<BasicJson> builder(doc, text);
+    if (BasicJson::sax_parse(text, &builder) && !doc.is_discarded()) return true;
+    problem = builder.problem().empty() ? "(top): not valid JSON" : builder.problem();
+    return false;
+}
+
 template <class BasicJson>
 BasicJson parseChecked(std::string_view text, const std::string& label, std::string& error) {
     BasicJson doc;
-    CheckedBuilder<BasicJson> builder(doc, text);
-    if (BasicJson::sax_parse(text, &builder) && !doc.is_discarded()) return doc;
-    error = label + ": " + (builder.problem().empty() ? "(top): not valid JSON" : builder.problem());
+    std::string problem;
+    if (parseInto(doc, withoutLayout(text), problem)) return doc;
+    // Bad data is read again as written, for the line and column of the fault.
+    doc = BasicJson();
+    parseInto(doc, text, problem);
+    error = label + ": " + problem;
     return nullptr;
 }
 
