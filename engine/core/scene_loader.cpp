@@ -146,20 +146,22 @@ private:
     // outer ones when it ends.
     class Where {
     public:
-        Where(SceneBuild& build, std::string jsonPath) : build_(build), file_(build.file_), jsonPath_(build.jsonPath_) {
-            build.jsonPath_ = std::move(jsonPath);
-        }
+        // The outer place is moved aside, not copied: a load passes through one per field.
+        Where(SceneBuild& build, std::string jsonPath)
+            : build_(build), jsonPath_(std::exchange(build.jsonPath_, std::move(jsonPath))) {}
         Where(SceneBuild& build, const fs::path& file, std::string label) : Where(build, "(top)") {
-            build.file_ = std::move(label);
+            file_ = std::exchange(build.file_, std::move(label));
             fileKey_ = file.string();
             build.openFiles_.insert(fileKey_);
             ++build.nestedFiles_;
             nested_ = true;
         }
         ~Where() {
-            if (nested_) --build_.nestedFiles_;
+            if (nested_) {
+                --build_.nestedFiles_;
+                build_.file_ = std::move(file_);
+            }
             if (!fileKey_.empty()) build_.openFiles_.erase(fileKey_);
-            build_.file_ = std::move(file_);
             build_.jsonPath_ = std::move(jsonPath_);
         }
         Where(const Where&) = delete;
@@ -208,17 +210,17 @@ private:
     }
     // False when `key` is not a property.
     bool applyProperty(Object& o, const std::string& key, const Json& value, const std::string& path) {
-        std::string at = path + "." + key;
+        auto at = [&] { return path + "." + key; };   // most keys (name, children...) need no path
         if (key == "tag") {
             if (value.is_string()) o.setTag(value.get<std::string>());
-            else problemAt(at, "expected a string, got " + jsonKind(value));
+            else problemAt(at(), "expected a string, got " + jsonKind(value));
         } else if (key == "active") {
             if (value.is_boolean()) o.setActive(value.get<bool>());
-            else problemAt(at, "expected true or false, got " + jsonKind(value));
+            else problemAt(at(), "expected true or false, got " + jsonKind(value));
         } else if (key == "transform") {
-            transform(o, value, at);
+            transform(o, value, at());
         } else if (auto handler = objectKeys().find(key); handler != objectKeys().end()) {
-            Where where(*this, at);
+            Where where(*this, at());
             handler->second(o, value, *this);
         } else {
             return false;
