@@ -18,6 +18,7 @@ class Transform;
 class Collider;
 struct Collision;
 class Routine;
+class Behaviour;
 
 class Component {
 public:
@@ -30,6 +31,7 @@ public:
     bool removed() const { return removed_; }
 
     // Engine internals.
+    virtual Behaviour* asBehaviour() { return nullptr; }   // the frame's walks: cheaper than a cast
     void attach(Object& owner) { object_ = &owner; }
     void markRemoved() { removed_ = true; }
     virtual void lifecycleRemoved() {}
@@ -80,6 +82,7 @@ public:
     void reportMissing(const char* field);
 
     // Engine internals: lifecycle state.
+    Behaviour* asBehaviour() final { return this; }
     bool awoken = false;
     bool started = false;
     bool live = false;   // last notified enabled-and-active state

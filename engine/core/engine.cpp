@@ -15,7 +15,7 @@ constexpr float kBuiltProgress = 0.9f;
 template <class Visit>
 void forEachBehaviour(Object& object, Visit&& visit) {
     for (std::size_t i = 0; i < object.components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get()); b && !b->removed()) visit(*b);
+        if (auto* b = object.components()[i]->asBehaviour(); b && !b->removed()) visit(*b);
 }
 }  // namespace
 
@@ -97,6 +97,12 @@ void Engine::activeChanged(Object& object) {
     if (!loading_) syncSubtree(object);
 }
 
+void Engine::activationChanged(Object& object) {
+    ++structureVersion_;
+    activeOrderDirty_ = true;
+    if (!loading_) syncSubtree(object);
+}
+
 void Engine::enabledChanged(Behaviour& behaviour) {
     if (!loading_) syncBehaviour(behaviour);
 }
@@ -104,7 +110,7 @@ void Engine::enabledChanged(Behaviour& behaviour) {
 void Engine::componentAdded(Component& component) {
     structureChanged();
     if (loading_) return;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) syncBehaviour(*b);
+    if (auto* b = component.asBehaviour()) syncBehaviour(*b);
 }
 
 void Engine::syncBehaviour(Behaviour& b) {
@@ -156,20 +162,24 @@ void Engine::requestDestroy(Object& object) {
 void Engine::requestRemove(Component& component) { pendingRemoves_.emplace_back(&component); }
 
 void Engine::rebuildOrder() {
-    if (!orderDirty_) return;
-    order_.clear();
+    if (orderDirty_) {
+        order_.clear();
+        auto collect = [this](auto&& self, Object& o) -> void {
+            forEachBehaviour(o, [&](Behaviour& b) {
+                if (b.actsInFrames()) order_.push_back(&b);
+            });
+            for (const auto& child : o.children()) self(self, *child);
+        };
+        for (const auto& root : scene_->roots()) collect(collect, *root);
+        for (const auto& root : persistent_->roots()) collect(collect, *root);
+        orderDirty_ = false;
+        activeOrderDirty_ = true;
+    }
+    if (!activeOrderDirty_) return;
     activeOrder_.clear();
-    auto collect = [this](auto&& self, Object& o) -> void {
-        forEachBehaviour(o, [&](Behaviour& b) {
-            if (!b.actsInFrames()) return;
-            if (o.activeInHierarchy()) activeOrder_.push_back(order_.size());
-            order_.push_back(&b);
-        });
-        for (const auto& child : o.children()) self(self, *child);
-    };
-    for (const auto& root : scene_->roots()) collect(collect, *root);
-    for (const auto& root : persistent_->roots()) collect(collect, *root);
-    orderDirty_ = false;
+    for (Behaviour* b : order_)
+        if (b->object().activeInHierarchy()) activeOrder_.push_back(b);
+    activeOrderDirty_ = false;
 }
 
 // Visits every behaviour of the order as the full list would, skipping those under
@@ -180,9 +190,10 @@ void Engine::forEachActing(Visit&& visit) {
     rebuildOrder();
     const std::uint64_t builtAt = structureVersion_;
     for (std::size_t i = 0; i < activeOrder_.size(); ++i) {
-        std::size_t at = activeOrder_[i];
-        visit(*order_[at]);
+        Behaviour* b = activeOrder_[i];
+        visit(*b);
         if (structureVersion_ == builtAt) continue;
+        auto at = static_cast<std::size_t>(std::find(order_.begin(), order_.end(), b) - order_.begin());
         for (std::size_t rest = at + 1; rest < order_.size(); ++rest) visit(*order_[rest]);
         return;
     }
@@ -259,7 +270,7 @@ void Engine::finishFrame() {
     for (auto& ref : removes) {
         Component* c = ref.get();
         if (!c) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = c->asBehaviour()) {
             if (b->live) b->onDisable();
             b->live = false;
             if (b->awoken) b->onDestroy();

@@ -164,6 +164,7 @@ private:
     friend class SceneLoader;
     friend class LifecycleHold;
     void activeChanged(Object& object);
+    void activationChanged(Object& object);           // setActive: the tree itself stays
     void enabledChanged(Behaviour& behaviour);
     void componentAdded(Component& component);
     void structureChanged() { orderDirty_ = true; ++structureVersion_; }
@@ -206,10 +207,12 @@ private:
     std::vector<ObjectRef> pendingDestroys_;
     std::vector<ComponentRef<Component>> pendingRemoves_;
     std::vector<Behaviour*> order_;   // those that act in frames, in scene order
-    // Indices into order_ of those whose object was active when it was built: most of a
-    // scene lies in inactive subtrees (the levels not played), and a frame skips them.
-    std::vector<std::size_t> activeOrder_;
+    // Those of order_ whose object is active: most of a scene lies in inactive subtrees
+    // (the levels not played), and a frame skips them. Switching objects on and off
+    // refreshes only this list.
+    std::vector<Behaviour*> activeOrder_;
     bool orderDirty_ = true;
+    bool activeOrderDirty_ = true;
     std::uint64_t structureVersion_ = 0;
     double fixedAccumulator_ = 0;
     bool suspended_ = false;

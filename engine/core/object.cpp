@@ -17,7 +17,7 @@ Object::~Object() {
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    engine_.activeChanged(*this);
+    engine_.activationChanged(*this);
 }
 
 void Object::refreshActive() {
