@@ -98,9 +98,12 @@ fs::path assetFile(const fs::path& folder, const std::string& name, std::string&
 
 std::string DataFiles::displayName(const fs::path& file) const {
     if (folders_.empty()) return file.string();
+    auto [at, added] = names_.try_emplace(file.string());
+    if (!added) return at->second;
     std::error_code ec;
     fs::path rel = fs::relative(file, folders_.front().canonical.parent_path(), ec);
-    return ec || rel.empty() || rel.string().starts_with("..") ? file.string() : rel.string();
+    at->second = ec || rel.empty() || rel.string().starts_with("..") ? file.string() : rel.string();
+    return at->second;
 }
 
 }  // namespace engine

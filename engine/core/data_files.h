@@ -44,6 +44,7 @@ private:
 
     std::vector<Folder> folders_;
     std::map<std::string, std::unique_ptr<const Json>> documents_;   // null: unreadable
+    mutable std::map<std::string, std::string> names_;   // displayName's, each asked of the disk once
     std::size_t bytesRead_ = 0;
 };
 
