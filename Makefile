@@ -16,7 +16,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 # The level sweeps (every level driven with each vehicle, every level's run replayed) run
 # ten times slower under the sanitizers and only repeat the code of the single-level tests
 # many times over: the main build runs them, the sanitizer build leaves them out.
-SANITIZE_SKIP = ^playable\.autopilot_every_level|^PlayableLevels\.(EveryLevelCompletes|NoLevelIsWon)|^RoundTrip\.EveryLevels
+SANITIZE_SKIP = ^playable\.autopilot_(every_level|level_)|^PlayableLevels/(CompletedRuns|PedalRuns)\.|^RoundTrip/EveryLevel\.
 
 .PHONY: setup configure build play test bench sanitize package clean
 
