@@ -72,10 +72,6 @@ const GlyphBitmap& FontFace::bitmap(int pixelSize) {
     return bitmaps_[pixelSize] = baked.value_or(GlyphBitmap{});
 }
 
-// A band of full coverage above the glyphs: plain (untextured) quads sample it, so they can
-// be drawn in the same batch as text.
-constexpr int kSolidRows = 4;
-
 std::optional<GlyphBitmap> FontFace::bake(int pixelSize, glm::ivec2 area) const {
     int total = 0;
     for (const Range& r : kRanges) total += r.count;
@@ -89,7 +85,7 @@ std::optional<GlyphBitmap> FontFace::bake(int pixelSize, glm::ivec2 area) const 
     }
     GlyphBitmap out;
     out.pixelSize = pixelSize;
-    glm::ivec2 size = out.size = {area.x, area.y + kSolidRows};
+    glm::ivec2 size = out.size = area;
     std::vector<std::uint8_t> topDown(static_cast<std::size_t>(area.x * area.y));
     stbtt_pack_context pack;
     if (!stbtt_PackBegin(&pack, topDown.data(), area.x, area.y, 0, 1, nullptr)) return std::nullopt;
@@ -105,11 +101,10 @@ std::optional<GlyphBitmap> FontFace::bake(int pixelSize, glm::ivec2 area) const 
     out.descent = static_cast<float>(descent) * scale;
     out.lineGap = static_cast<float>(gap) * scale;
     // Flip rows and glyph boxes so that y and v grow upward, as everything else does.
-    out.coverage.assign(static_cast<std::size_t>(size.x * size.y), 255);
+    out.coverage.resize(static_cast<std::size_t>(size.x * size.y));
     for (int y = 0; y < area.y; ++y)
         std::copy_n(&topDown[static_cast<std::size_t>(y * size.x)], size.x,
                     &out.coverage[static_cast<std::size_t>((area.y - 1 - y) * size.x)]);
-    out.solidUv = {0.5f, (static_cast<float>(area.y) + kSolidRows / 2.0f) / static_cast<float>(size.y)};
     for (const stbtt_packedchar& c : packed) {
         BakedGlyph g;
         g.min = {c.xoff, -c.yoff2};

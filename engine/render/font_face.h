@@ -26,7 +26,6 @@ struct GlyphBitmap {
     int pixelSize = 0;              // the em size it was baked at
     glm::ivec2 size{0};
     std::vector<std::uint8_t> coverage;   // rows bottom to top
-    glm::vec2 solidUv{0};           // inside a patch of full coverage, for plain quads drawn with the text
     float ascent = 0, descent = 0, lineGap = 0;   // pixels (descent negative)
     std::vector<BakedGlyph> glyphs;
     const BakedGlyph& glyph(char32_t codepoint) const;   // '?' for characters not baked
@@ -43,7 +42,7 @@ public:
 
 private:
     FontFace() = default;
-    // The glyphs packed into `area` pixels; the bitmap is a few rows taller (solidUv).
+    // The glyphs packed into `area` pixels.
     std::optional<GlyphBitmap> bake(int pixelSize, glm::ivec2 area) const;
 
     std::vector<unsigned char> bytes_;

@@ -7,7 +7,24 @@ namespace engine {
 
 namespace {
 
-void quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, std::vector<UiCorner>& out) {
+// One axis of a quad cut to the sprite's visible span: false when none of it shows. A
+// span of one texture coordinate (a middle stretched from a single column) stays whole.
+bool clipAxis(float& lo, float& hi, float& uvLo, float& uvHi, float visibleLo, float visibleHi) {
+    float from = std::max(uvLo, visibleLo), to = std::min(uvHi, visibleHi);
+    if (from > to || (from == to && uvLo < uvHi)) return false;
+    if (uvLo == uvHi) return true;
+    float perUv = (hi - lo) / (uvHi - uvLo);
+    hi = lo + (to - uvLo) * perUv;
+    lo += (from - uvLo) * perUv;
+    uvLo = from;
+    uvHi = to;
+    return true;
+}
+
+void quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const UvBox& visible,
+          std::vector<UiCorner>& out) {
+    for (int axis = 0; axis < 2; ++axis)
+        if (!clipAxis(min[axis], max[axis], uvMin[axis], uvMax[axis], visible.min[axis], visible.max[axis])) return;
     UiCorner a{min, uvMin}, b{{max.x, min.y}, {uvMax.x, uvMin.y}}, c{max, uvMax}, d{{min.x, max.y}, {uvMin.x, uvMax.y}};
     out.insert(out.end(), {a, b, c, a, c, d});
 }
@@ -48,7 +65,8 @@ SliceAxis sliceAxis(float lo, float hi, float border, float size) {
 }
 
 // Nine quads, cut at the fill's edge (from the left or from the bottom).
-void sliced(glm::vec2 min, glm::vec2 max, const Image& image, float fill, std::vector<UiCorner>& out) {
+void sliced(glm::vec2 min, glm::vec2 max, const Image& image, float fill, const UvBox& visible,
+            std::vector<UiCorner>& out) {
     float border = std::min(image.sliceBorder, 0.5f);
     SliceAxis xs = sliceAxis(min.x, max.x, border, image.sliceSize);
     SliceAxis ys = sliceAxis(min.y, max.y, border, image.sliceSize);
@@ -64,29 +82,30 @@ void sliced(glm::vec2 min, glm::vec2 max, const Image& image, float fill, std::v
                 uvHi[axis] = uvLo[axis] + (uvHi[axis] - uvLo[axis]) * (limit - lo[axis]) / (hi[axis] - lo[axis]);
                 hi[axis] = limit;
             }
-            quad(lo, hi, uvLo, uvHi, out);
+            quad(lo, hi, uvLo, uvHi, visible, out);
         }
     }
 }
 
 }  // namespace
 
-void imageTriangles(glm::vec2 min, glm::vec2 max, const Image& image, std::vector<UiCorner>& out) {
+void imageTriangles(glm::vec2 min, glm::vec2 max, const Image& image, std::vector<UiCorner>& out,
+                    const UvBox& visible) {
     float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (fill <= 0) return;
     if (image.sliceBorder > 0 && image.fillMethod != FillMethod::Radial360) {
-        sliced(min, max, image, fill, out);
+        sliced(min, max, image, fill, visible, out);
         return;
     }
     switch (image.fillMethod) {
         case FillMethod::Horizontal:
-            quad(min, {min.x + (max.x - min.x) * fill, max.y}, {0, 0}, {fill, 1}, out);
+            quad(min, {min.x + (max.x - min.x) * fill, max.y}, {0, 0}, {fill, 1}, visible, out);
             break;
         case FillMethod::Vertical:
-            quad(min, {max.x, min.y + (max.y - min.y) * fill}, {0, 0}, {1, fill}, out);
+            quad(min, {max.x, min.y + (max.y - min.y) * fill}, {0, 0}, {1, fill}, visible, out);
             break;
         case FillMethod::Radial360:
-            if (fill >= 1) quad(min, max, {0, 0}, {1, 1}, out);
+            if (fill >= 1) quad(min, max, {0, 0}, {1, 1}, visible, out);
             else radial(min, max, fill, image.fillClockwise, out);
             break;
     }

@@ -1,7 +1,8 @@
 // Image geometry: the triangles that show an Image's fill inside its rectangle, in the
 // element's own space with texture coordinates. Horizontal fills from the left, vertical
 // from the bottom, radial sweeps from the top clockwise (or counter-clockwise). A sliced
-// image is nine quads whose border keeps its size while the middle stretches.
+// image is nine quads whose border keeps its size while the middle stretches. Quads are cut
+// to the part of the sprite that shows, so its clear margins cost no drawing.
 #pragma once
 #include <vector>
 
@@ -16,7 +17,13 @@ struct UiCorner {
     glm::vec2 uv;
 };
 
+// Where a sprite is not fully transparent, in its own texture coordinates.
+struct UvBox {
+    glm::vec2 min{0}, max{1};
+};
+
 // Appends whole triangles (three corners each) to `out`.
-void imageTriangles(glm::vec2 min, glm::vec2 max, const Image& image, std::vector<UiCorner>& out);
+void imageTriangles(glm::vec2 min, glm::vec2 max, const Image& image, std::vector<UiCorner>& out,
+                    const UvBox& visible = {});
 
 }  // namespace engine

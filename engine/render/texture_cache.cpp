@@ -22,8 +22,10 @@ Pixels flipped(const unsigned char* data, int w, int h) {
     for (int y = 0; y < h; ++y) std::memcpy(&p.rgba[row * static_cast<std::size_t>(h - 1 - y)], data + row * y, row);
     return p;
 }
-// The next mipmap level: each pixel the mean of the (up to) 2 x 2 it covers. Made here
-// rather than by the driver, whose software mipmapping compiles shaders at the first use.
+}  // namespace
+
+// Made here rather than by the driver, whose software mipmapping compiles shaders at the
+// first use.
 Pixels halved(const Pixels& p) {
     Pixels out{glm::max(p.size / 2, glm::ivec2(1)), {}};
     out.rgba.resize(static_cast<std::size_t>(out.size.x * out.size.y * 4));
@@ -38,6 +40,8 @@ Pixels halved(const Pixels& p) {
             }
     return out;
 }
+
+namespace {
 
 glm::vec4 averageOfBottomRow(const Pixels& p) {
     glm::vec4 sum(0);
@@ -103,7 +107,7 @@ GlTexture TextureCache::upload(const Pixels& pixels, bool mipmaps) {
     return t;
 }
 
-std::optional<Pixels> TextureCache::load(const std::string& name) {
+std::optional<Pixels> TextureCache::picture(const std::string& name) const {
     if (auto p = proceduralTexture(name)) return p;
     for (const std::string& candidate : {name, name + ".png", "textures/" + name + ".png"}) {
         std::string problem;
@@ -117,6 +121,11 @@ std::optional<Pixels> TextureCache::load(const std::string& name) {
     return std::nullopt;
 }
 
+const GlTexture* TextureCache::lent(std::string_view name) const {
+    auto it = textures_.find(name);
+    return it != textures_.end() && lent_.contains(it->second.id) ? &it->second : nullptr;
+}
+
 void TextureCache::lend(const std::string& name, GlTexture texture) {
     lent_.insert(texture.id);
     textures_[name] = texture;
@@ -127,7 +136,7 @@ const GlTexture& TextureCache::get(const std::string& name) {
     static const std::string kWhite = "white";
     const std::string& key = name.empty() ? kWhite : name;
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-    auto pixels = load(key);
+    auto pixels = picture(key);
     if (!pixels) return textures_[key] = white();
     return textures_[key] = upload(*pixels, pixels->size.x > 1 && !seenMagnified(key));
 }

@@ -7,12 +7,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/procedural_textures.h"
 
 namespace engine {
+
+// The next mipmap level: each pixel the mean of the (up to) 2 x 2 it covers.
+Pixels halved(const Pixels& p);
 
 struct GlTexture {
     unsigned id = 0;
@@ -33,10 +37,12 @@ public:
     // A texture owned elsewhere (a camera's picture) under `name`, in place of any before;
     // never deleted here.
     void lend(const std::string& name, GlTexture texture);
+    const GlTexture* lent(std::string_view name) const;   // the texture lent under `name`, if any
     static GlTexture upload(const Pixels& pixels, bool mipmaps);
+    // The picture by that name as pixels, not uploaded; none (logged) when it cannot be had.
+    std::optional<Pixels> picture(const std::string& name) const;
 
 private:
-    std::optional<Pixels> load(const std::string& name);
 
     std::filesystem::path assets_;
     LogLine log_;

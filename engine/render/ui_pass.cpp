@@ -21,10 +21,20 @@ const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>
 constexpr float kCaretWidth = 2;   // reference units
 constexpr float kFocusFrameWidth = 4;   // pixels
 constexpr glm::vec4 kFocusFrameColor{1, 0.95f, 0.6f, 1};
+
+glm::vec4 premultiplied(glm::vec4 color) { return {glm::vec3(color) * color.a, color.a}; }
+
+// How large the whole sprite is drawn, in pixels: a sliced one by its border's scale.
+glm::vec2 drawnSize(const UiElement& element, const Image& image) {
+    const ScreenRect& rect = element.screen;
+    glm::vec2 perUnit(glm::length(glm::vec2(rect.toScreen[0])), glm::length(glm::vec2(rect.toScreen[1])));
+    if (image.sliceBorder > 0) return perUnit * image.sliceSize / std::min(image.sliceBorder, 0.5f);
+    return perUnit * (rect.max - rect.min);
+}
 }  // namespace
 
 UiPass::UiPass(TextureCache& textures, FontFace* font, FontFace* bold, bool gles, std::string& error)
-    : textures_(textures), font_(font), bold_(bold ? bold : font) {
+    : atlas_(textures), font_(font), bold_(bold ? bold : font) {
     if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, gles, error)) return;
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
@@ -41,87 +51,72 @@ UiPass::UiPass(TextureCache& textures, FontFace* font, FontFace* bold, bool gles
 }
 
 UiPass::~UiPass() {
-    for (auto& [size, id] : glyphTextures_) glDeleteTextures(1, &id);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void UiPass::addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c,
-                         std::optional<glm::vec2> solidUv) {
-    if (!runs_.empty() && solidUv && runs_.back().texture == textures_.white().id) {
-        // A run of plain quads before text: drawn from the text's solid patch instead.
-        Run& plain = runs_.back();
-        for (std::size_t i = vertices_.size() - plain.vertices; i < vertices_.size(); ++i) vertices_[i].uv = *solidUv;
-        plain.texture = texture;
-        plain.solidUv = solidUv;
-    }
-    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, 0, solidUv});
+void UiPass::addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, 0});
     vertices_.insert(vertices_.end(), {a, b, c});
     runs_.back().vertices += 3;
 }
 
 void UiPass::addPlainTriangle(Vertex a, Vertex b, Vertex c) {
-    if (runs_.empty() || !runs_.back().solidUv) return addTriangle(textures_.white().id, a, b, c);
-    a.uv = b.uv = c.uv = *runs_.back().solidUv;
-    addTriangle(runs_.back().texture, a, b, c);
+    unsigned texture = runs_.empty() ? 0 : runs_.back().texture;
+    std::optional<glm::vec2> spot = atlas_.whiteUv(texture);
+    if (!spot) {
+        AtlasRegion white = atlas_.white();
+        texture = white.texture;
+        spot = white.uvMin;
+    }
+    a.uv = b.uv = c.uv = *spot;
+    addTriangle(texture, a, b, c);
+}
+
+void UiPass::addPlainQuad(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
+    Vertex a{min, {}, color}, b{{max.x, min.y}, {}, color}, c{max, {}, color}, d{{min.x, max.y}, {}, color};
+    addPlainTriangle(a, b, c);
+    addPlainTriangle(a, c, d);
 }
 
 void UiPass::addImage(const UiElement& element, const Image& image) {
     glm::vec4 color = image.color * glm::vec4(1, 1, 1, element.alpha);
     if (color.a <= 0) return;   // a see-through hit area: blending it changes no pixel
+    color = premultiplied(color);
+    AtlasRegion region = atlas_.sprite(image.sprite.name, drawnSize(element, image));
     static thread_local std::vector<UiCorner> corners;
     corners.clear();
-    imageTriangles(element.screen.min, element.screen.max, image, corners);
-    unsigned texture = textures_.get(image.sprite.name).id;
-    bool plain = texture == textures_.white().id;
+    imageTriangles(element.screen.min, element.screen.max, image, corners, region.visible);
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        auto vertex = [&](const UiCorner& c) { return Vertex{element.screen.screenPoint(c.local), c.uv, color}; };
-        if (plain) addPlainTriangle(vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
-        else addTriangle(texture, vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
+        auto vertex = [&](const UiCorner& c) { return Vertex{element.screen.screenPoint(c.local), region.at(c.uv), color}; };
+        if (region.plain) addPlainTriangle(vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
+        else addTriangle(region.texture, vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
     }
-}
-
-unsigned UiPass::glyphTexture(const FontFace& face, const GlyphBitmap& bitmap) {
-    auto it = glyphTextures_.find({&face, bitmap.pixelSize});
-    if (it != glyphTextures_.end()) return it->second;
-    unsigned id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.size.x, bitmap.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 bitmap.coverage.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Coverage reads as white with that alpha, so one shader draws pictures and text.
-    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
-    return glyphTextures_[{&face, bitmap.pixelSize}] = id;
 }
 
 void UiPass::addText(Engine& engine, const UiElement& element, const Text& text) {
     glm::vec4 color = text.color * glm::vec4(1, 1, 1, element.alpha);
     if (color.a <= 0) return;
+    color = premultiplied(color);
     const ScreenRect& rect = element.screen;
     float pixelsPerUnit = glm::length(glm::vec2(rect.toScreen[0]));
     FontFace& face = text.fontStyle == FontStyle::Bold ? *bold_ : *font_;
     const GlyphBitmap& bitmap = face.bitmap(FontFace::bakeSize(static_cast<float>(text.fontSize) * pixelsPerUnit));
     if (bitmap.glyphs.empty()) return;
     const TextLayout& layout = layouter_.layout(bitmap, text.text, static_cast<float>(text.fontSize), rect.min, rect.max, text.alignment);
-    unsigned texture = glyphTexture(face, bitmap);
+    AtlasRegion region = atlas_.glyphs(face, bitmap);
     for (const PlacedGlyph& g : layout.glyphs) {
-        Vertex a{rect.screenPoint(g.min), g.uvMin, color};
-        Vertex b{rect.screenPoint({g.max.x, g.min.y}), {g.uvMax.x, g.uvMin.y}, color};
-        Vertex c{rect.screenPoint(g.max), g.uvMax, color};
-        Vertex d{rect.screenPoint({g.min.x, g.max.y}), {g.uvMin.x, g.uvMax.y}, color};
-        addTriangle(texture, a, b, c, bitmap.solidUv);
-        addTriangle(texture, a, c, d, bitmap.solidUv);
+        Vertex a{rect.screenPoint(g.min), region.at(g.uvMin), color};
+        Vertex b{rect.screenPoint({g.max.x, g.min.y}), region.at({g.uvMax.x, g.uvMin.y}), color};
+        Vertex c{rect.screenPoint(g.max), region.at(g.uvMax), color};
+        Vertex d{rect.screenPoint({g.min.x, g.max.y}), region.at({g.uvMin.x, g.uvMax.y}), color};
+        addTriangle(region.texture, a, b, c);
+        addTriangle(region.texture, a, c, d);
     }
     InputField* focused = engine.global<InputFocus>().field.get();
     if (focused && focused->textComponent.get() == &text && focused->caretVisible()) {
         glm::vec2 bottom = layout.end + glm::vec2(1, layout.descent), top = layout.end + glm::vec2(1 + kCaretWidth, layout.ascent);
-        Vertex a{rect.screenPoint(bottom), {0, 0}, color}, c{rect.screenPoint(top), {1, 1}, color};
-        Vertex b{rect.screenPoint({top.x, bottom.y}), {1, 0}, color}, d{rect.screenPoint({bottom.x, top.y}), {0, 1}, color};
+        Vertex a{rect.screenPoint(bottom), {}, color}, c{rect.screenPoint(top), {}, color};
+        Vertex b{rect.screenPoint({top.x, bottom.y}), {}, color}, d{rect.screenPoint({bottom.x, top.y}), {}, color};
         addPlainTriangle(a, b, c);
         addPlainTriangle(a, c, d);
     }
@@ -135,16 +130,10 @@ void UiPass::addFocusFrame(Engine& engine, const UiLayout& layout) {
     for (const UiElement& element : layout.elements()) {
         if (element.object != focused) continue;
         glm::vec2 lo = element.boundsMin - kFocusFrameWidth, hi = element.boundsMax + kFocusFrameWidth;
-        auto bar = [&](glm::vec2 a, glm::vec2 c) {
-            Vertex va{a, {0, 0}, kFocusFrameColor}, vb{{c.x, a.y}, {1, 0}, kFocusFrameColor};
-            Vertex vc{c, {1, 1}, kFocusFrameColor}, vd{{a.x, c.y}, {0, 1}, kFocusFrameColor};
-            addPlainTriangle(va, vb, vc);
-            addPlainTriangle(va, vc, vd);
-        };
-        bar(lo, {hi.x, lo.y + kFocusFrameWidth});
-        bar({lo.x, hi.y - kFocusFrameWidth}, hi);
-        bar(lo, {lo.x + kFocusFrameWidth, hi.y});
-        bar({hi.x - kFocusFrameWidth, lo.y}, hi);
+        addPlainQuad(lo, {hi.x, lo.y + kFocusFrameWidth}, kFocusFrameColor);
+        addPlainQuad({lo.x, hi.y - kFocusFrameWidth}, hi, kFocusFrameColor);
+        addPlainQuad(lo, {lo.x + kFocusFrameWidth, hi.y}, kFocusFrameColor);
+        addPlainQuad({hi.x - kFocusFrameWidth, lo.y}, hi, kFocusFrameColor);
         return;
     }
 }
@@ -179,7 +168,7 @@ void UiPass::draw(Engine& engine, const UiLayout& layout, glm::ivec2 viewport) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     flush();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

@@ -1,13 +1,10 @@
 // UiPass: draws the UI over the 3D view, from the UI layout's element list (its draw
 // order). Images are tinted, filled quads; texts are glyph quads from a FontFace bitmap;
 // a focused input field's caret blinks after its text. Everything is one vertex stream;
-// each run of the same texture is one draw call. Plain quads (no picture) join the run of
-// the text before them, sampling the solid patch of its glyph bitmap, so a panel and its
-// label share one draw.
+// each run of the same texture is one draw call. Pictures and glyphs come from the UI
+// atlas and plain quads (no picture) sample its white spot, so a HUD is mostly one draw.
+// Colours are premultiplied by their alpha, as the atlas's pictures are.
 #pragma once
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "engine/render/stream_buffer.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/ui_atlas.h"
 
 namespace engine {
 
@@ -48,13 +46,12 @@ private:
     void addImage(const UiElement& element, const Image& image);
     void addText(Engine& engine, const UiElement& element, const Text& text);
     void addFocusFrame(Engine& engine, const UiLayout& layout);
-    void addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c,
-                     std::optional<glm::vec2> solidUv = std::nullopt);
-    void addPlainTriangle(Vertex a, Vertex b, Vertex c);   // white: the current run's solid patch, if it has one
-    unsigned glyphTexture(const FontFace& face, const GlyphBitmap& bitmap);
+    void addTriangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    void addPlainTriangle(Vertex a, Vertex b, Vertex c);   // white: in the current run's page, if it is one
+    void addPlainQuad(glm::vec2 min, glm::vec2 max, glm::vec4 color);
     void flush();
 
-    TextureCache& textures_;
+    UiAtlas atlas_;
     FontFace* font_;
     FontFace* bold_;
     GlProgram program_;
@@ -65,10 +62,8 @@ private:
     struct Run {
         unsigned texture;
         std::size_t vertices;
-        std::optional<glm::vec2> solidUv;   // where its texture is fully white and opaque
     };
     std::vector<Run> runs_;
-    std::map<std::pair<const FontFace*, int>, unsigned> glyphTextures_;   // by face and bake size
     std::size_t drawCalls_ = 0;
 };
 

@@ -1,4 +1,5 @@
-// Nine-sliced images: corners keep their drawn size on any rectangle, fills cut the grid.
+// Nine-sliced images: corners keep their drawn size on any rectangle, fills cut the grid;
+// every image is cut to the part of its sprite that shows.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,42 @@ TEST(SlicedImage, AVerticalFillRisesFromTheBottomAndARadialOneIgnoresTheSlices) 
     corners.clear();
     imageTriangles({0, 0}, {40, 100}, image, corners);
     EXPECT_EQ(corners.size(), 6u);
+}
+
+// The sprite shows only inside `visible`: the quads shrink to it, in place and in texture.
+TEST(VisiblePart, QuadsAreCutToIt) {
+    struct Case {
+        const char* what;
+        Image image;
+        UvBox visible;
+        std::size_t quads;
+        Bounds expected;   // of all corners
+    };
+    Image half;
+    half.fillAmount = 0.5f;
+    Image stretched = slicedImage(0.5f, 10);   // the middle stretches one column of texels
+    const Case kCases[] = {
+        {"whole", Image{}, {{0.25f, 0.1f}, {0.75f, 0.9f}}, 1, {{25, 4}, {75, 36}, {0.25f, 0.1f}, {0.75f, 0.9f}}},
+        {"filled to half", half, {{0.25f, 0.1f}, {0.75f, 0.9f}}, 1, {{25, 4}, {50, 36}, {0.25f, 0.1f}, {0.5f, 0.9f}}},
+        {"sliced", slicedImage(0.25f, 10), {{0.1f, 0}, {1, 1}}, 9, {{4, 0}, {100, 40}, {0.1f, 0}, {1, 1}}},
+        {"middle of one column", stretched, {{0, 0}, {1, 1}}, 9, {{0, 0}, {100, 40}, {0, 0}, {1, 1}}},
+        {"middle column clear", stretched, {{0, 0}, {0.4f, 1}}, 3, {{0, 0}, {8, 40}, {0, 0}, {0.4f, 1}}},
+    };
+    for (const Case& c : kCases) {
+        std::vector<UiCorner> corners;
+        imageTriangles({0, 0}, {100, 40}, c.image, corners, c.visible);
+        ASSERT_EQ(corners.size(), c.quads * 6) << c.what;
+        Bounds all = bounds(corners);
+        for (int axis = 0; axis < 2; ++axis) {
+            EXPECT_NEAR(all.min[axis], c.expected.min[axis], 1e-4f) << c.what;
+            EXPECT_NEAR(all.max[axis], c.expected.max[axis], 1e-4f) << c.what;
+            EXPECT_NEAR(all.uvMin[axis], c.expected.uvMin[axis], 1e-5f) << c.what;
+            EXPECT_NEAR(all.uvMax[axis], c.expected.uvMax[axis], 1e-5f) << c.what;
+        }
+    }
+    std::vector<UiCorner> none;
+    imageTriangles({0, 0}, {100, 40}, Image{}, none, {glm::vec2(1), glm::vec2(0)});
+    EXPECT_TRUE(none.empty()) << "a clear sprite draws nothing";
 }
 
 }  // namespace

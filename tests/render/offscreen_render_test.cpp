@@ -279,13 +279,18 @@ TEST_F(OffscreenRenderTest, BelowTheSkyDomeTheSkyColourGoesOn) {
     EXPECT_LT(glm::length(highest - lowest), 0.05f) << "one even colour";
 }
 
-// Plain panels drawn around a label share its draw; their colours stay exact.
-TEST_F(OffscreenRenderTest, PlainImagesBatchedWithTextKeepTheirColour) {
+// Plain panels, pictures (whole and sliced) and a label share one draw; plain colours stay exact.
+TEST_F(OffscreenRenderTest, PlainImagesPicturesAndTextShareOneDraw) {
     auto& left = element<Image>("Left", {0, 0}, {0, 0}, {200, 200});
     left.color = {0.2f, 0.4f, 0.6f, 1};
+    element<Image>("Shadow", {0.5f, 0}, {0, 0}, {200, 200}).sprite.name = "blob_shadow";
     auto& label = element<Text>("Label", {0.5f, 0.5f}, {0, 0}, {400, 100});
     label.text = "GAS";
     label.fontSize = 60;
+    auto& pool = element<Image>("Pool", {0.5f, 1}, {0, 0}, {300, 100});
+    pool.sprite.name = "light_pool";
+    pool.sliceBorder = 0.25f;
+    pool.sliceSize = 20;
     auto& right = element<Image>("Right", {1, 0}, {0, 0}, {200, 200});
     right.color = {0.8f, 0.6f, 0.2f, 0.5f};
     render();
