@@ -29,10 +29,9 @@ float orNone(std::optional<float> v) { return v ? *v : -1.0f; }
 }  // namespace
 
 // The nearest hit of the rays from one bumper; `along` +1 ahead, -1 behind.
-std::optional<float> ParkingSensors::sense(engine::CarController& car, float along) {
+std::optional<float> ParkingSensors::sense(engine::CarController& car, const CarGeometry& g, float along) {
     auto* physics = engine().system<engine::PhysicsSystem>();
     if (!physics) return std::nullopt;
-    CarGeometry g = carGeometry(car);
     const auto* body = car.object().getComponent<engine::Rigidbody>();
     float face = g.bodyCenter.z + along * (g.bodyHalfSize.z - kInset);
     float height = g.bodyCenter.y - 0.5f * g.bodyHalfSize.y;
@@ -49,8 +48,12 @@ void ParkingSensors::update() {
     auto* gm = need(gameManager, "gameManager");
     engine::CarController* car = gm ? drivenCar(engine(), *gm) : nullptr;
     bool awake = car && SettingSwitch::isOn(engine(), kSetting) && std::abs(car->speed) <= maxSpeed;
-    std::optional<float> front = awake ? sense(*car, 1) : std::nullopt;
-    std::optional<float> rear = awake ? sense(*car, -1) : std::nullopt;
+    std::optional<float> front, rear;
+    if (awake) {
+        CarGeometry g = carGeometry(*car);   // once for both bumpers: it walks the car's parts
+        front = sense(*car, g, 1);
+        rear = sense(*car, g, -1);
+    }
     show(frontSegments, front);
     show(rearSegments, rear);
     if (auto* shown = display.get()) shown->setActive(front || rear);

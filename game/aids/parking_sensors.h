@@ -19,6 +19,7 @@ class CarController;
 namespace game {
 
 class GameManager;
+struct CarGeometry;
 
 class ParkingSensors : public engine::Behaviour {
 public:
@@ -44,7 +45,7 @@ public:
     static void reflect(engine::Reflect<ParkingSensors>& r);
 
 private:
-    std::optional<float> sense(engine::CarController& car, float along);
+    std::optional<float> sense(engine::CarController& car, const CarGeometry& g, float along);
     void show(const std::vector<engine::ObjectRef>& segments, std::optional<float> distance);
     void sound(std::optional<float> interval);
 
