@@ -4,7 +4,8 @@
 // and the heap allocations per frame. Also the level at rest (no allocation expected), the
 // rendered frame standing with and without the rear view, the floor under that frame (its
 // triangles in one draw), the level scene's load and a cold start to the first rendered
-// frame.
+// frame. The standing frames and the floor also count the fragments and primitives of one
+// frame, which repeat exactly where times do not.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "game/play/game_manager.h"
 #include "heap_count.h"
 #include "one_draw_floor.h"
+#include "pipeline_counts.h"
 
 namespace {
 
@@ -160,6 +162,19 @@ Standing standAfterIntro(int gear) {
     return s;
 }
 
+// One more frame of `draw`, its fragments and primitives counted (outside the timed frames:
+// reading the counts waits for the frame).
+template <typename Draw>
+void countOneFrame(benchmark::State& state, Draw draw) {
+    bench::PipelineCounts counts;
+    if (!counts.ready()) return;
+    counts.begin();
+    draw();
+    counts.end();
+    state.counters["fragments"] = counts.fragmentsPerFrame();
+    state.counters["primitives"] = counts.primitivesPerFrame();
+}
+
 // Rendered frames standing in drive or in reverse: the difference is what the rear view's
 // picture costs (the panel and its camera come up in reverse).
 void standingRendered(benchmark::State& state, int gear) {
@@ -177,6 +192,7 @@ void standingRendered(benchmark::State& state, int gear) {
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         }
         state.counters["pictures"] = static_cast<double>(s.view->renderer().stats().pictures);
+        countOneFrame(state, [&] { s.view->render(*s.engine); });
     }
     report(state, ms, 0);
 }
@@ -199,6 +215,7 @@ void BM_OneDrawFloor(benchmark::State& state) {
     }
     report(state, ms, 0);
     state.counters["triangles"] = static_cast<double>(floor.triangles());
+    countOneFrame(state, [&] { floor.draw(); });
 }
 
 // Opening the level scene (every level and vehicle built, the chosen ones woken).
