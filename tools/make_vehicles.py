@@ -360,7 +360,7 @@ def wheel_model(v, name, position):
     outward = 1 if position[0] > 0 else -1
     hub_x = outward * tyre_w * 0.5
     children = [
-        part("Hub", (hub_x, 0, 0), (0.05 / 0.4, r * 1.2, r * 1.2), HUB, mesh="wheel"),
+        part("Hub", (hub_x, 0, 0), (0.05 / 0.4, r * 1.2, r * 1.2), HUB, mesh="disc"),
         part("Spoke", (hub_x + outward * 0.015, 0, 0), (0.02, r * 1.5, r * 0.22), HUB),
     ]
     return {"name": name, "transform": {"position": r3(position)},

@@ -123,8 +123,9 @@ MeshData sphere() {
     return m;
 }
 
-MeshData wheel() {
-    MeshData m = cylinder(0.5f, 0.4f, 16);
+// Twelve sides: a wheel is small on screen, and most of them are on cars far off.
+MeshData wheel(int segments = 12) {
+    MeshData m = cylinder(0.5f, 0.4f, segments);
     // Lay the axle along X: (x, y, z) -> (y, -x, z) keeps the winding.
     for (MeshVertex& v : m.vertices) {
         v.position = {v.position.y, -v.position.x, v.position.z};
@@ -143,7 +144,8 @@ std::optional<MeshData> builtInMesh(std::string_view name) {
         {"sphere", sphere},
         {"cylinder", [] { return cylinder(0.5f, 2, 16); }},
         {"cone", [] { return lathe({{0, 0}, {0.5f, 0}, {0, 1}}, 16); }},
-        {"wheel", wheel},
+        {"wheel", [] { return wheel(); }},
+        {"disc", [] { return wheel(8); }},   // the wheel's shape in eight sides, for hubs and knobs
     };
     for (const auto& [shape, make] : kShapes)
         if (shape == name) {

@@ -38,7 +38,7 @@ TEST(BuiltInMeshes, SizesAndFacing) {
     };
     const Case cases[] = {{"box", {1, 1, 1}, true},      {"plane", {10, 0, 10}, false}, {"quad", {1, 1, 0}, false},
                           {"sphere", {1, 1, 1}, true},   {"cylinder", {1, 2, 1}, true}, {"cone", {1, 1, 1}, true},
-                          {"wheel", {0.4f, 1, 1}, true}};
+                          {"wheel", {0.4f, 1, 1}, true}, {"disc", {0.4f, 1, 1}, true}};
     for (auto [name, size, closed] : cases) {
         auto mesh = builtInMesh(name);
         ASSERT_TRUE(mesh) << name;
