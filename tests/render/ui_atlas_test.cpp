@@ -115,24 +115,32 @@ TEST_F(UiAtlasTest, MissingPicturesArePlainAndLoggedOnceAndLentOnesKeepTheirText
 // Drawn on screen, magnified ten times over a blue backdrop.
 class UiAtlasDrawTest : public RenderFixture {
 protected:
+    // Only this test's own pictures: the other test of the suite may be running beside it
+    // in another process, over the same folder.
     void TearDown() override {
-        for (const char* name : {"curbside_rims", "curbside_green", "curbside_round"})
-            fs::remove(fs::path(engine.dataDir()) / "textures" / (std::string(name) + ".png"));
+        for (const std::string& name : written_) fs::remove(fs::path(engine.dataDir()) / "textures" / (name + ".png"));
+    }
+    void picture(const std::string& name, const TexelAt& texel) {
+        written_.push_back(name);
+        writePicture(engine.dataDir(), name, {8, 8}, texel);
     }
     Image& sprite(const std::string& name, glm::vec2 at) {
         auto& image = element<Image>(name, {0, 0}, at, {320, 320});   // 80 x 80 pixels
         image.sprite.name = name;
         return image;
     }
+
+private:
+    std::vector<std::string> written_;
 };
 
 // Top row red, the rest blue: no rim shows the colour of the opposite one, nor of the
 // sprite packed beside it.
 TEST_F(UiAtlasDrawTest, RimsShowOnlyTheirOwnPicture) {
-    writePicture(engine.dataDir(), "curbside_rims", {8, 8}, [](int, int y) {
+    picture("curbside_rims", [](int, int y) {
         return y == 7 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 0, 255, 255);
     });
-    writePicture(engine.dataDir(), "curbside_green", {8, 8}, [](int, int) { return glm::u8vec4(0, 255, 0, 255); });
+    picture("curbside_green", [](int, int) { return glm::u8vec4(0, 255, 0, 255); });
     sprite("curbside_rims", {40, 40});
     sprite("curbside_green", {440, 40});
     render();
@@ -150,7 +158,7 @@ TEST_F(UiAtlasDrawTest, RimsShowOnlyTheirOwnPicture) {
 // A white disc on clear red (as picture files often store their clear texels): its soft
 // edge blends white into the blue backdrop, with neither a dark nor a red fringe.
 TEST_F(UiAtlasDrawTest, SoftEdgesBlendOnlyWhatShows) {
-    writePicture(engine.dataDir(), "curbside_round", {8, 8}, [](int x, int y) {
+    picture("curbside_round", [](int x, int y) {
         return glm::length(glm::vec2(x, y) - 3.5f) < 3 ? glm::u8vec4(255) : glm::u8vec4(255, 0, 0, 0);
     });
     element<Image>("Backdrop", {0, 0}, {0, 0}, {480, 480}).color = {0, 0, 1, 1};
