@@ -77,20 +77,13 @@ void main() {
 }
 )";
 
-// The darkening below the horizon is linear in the elevation between the dome's rings, so
-// it is worked out per vertex; the fragment only samples and tints.
 const char* const kSkyVertex = R"(
 layout(location = 0) in vec3 aDirection;
-layout(location = 1) in vec2 aUv;   // around the horizon, elevation (negative below the horizon)
+layout(location = 1) in vec2 aUv;   // around the horizon, elevation
 uniform mat4 uViewRotationProjection;   // the camera's rotation only: the sky never comes closer
-uniform vec4 uColor;
-uniform vec2 uBelow;            // how much darker below the horizon, and how far down fully so
 out vec2 vUv;
-out vec3 vTint;
 void main() {
     vUv = aUv;
-    float below = clamp(-aUv.y / uBelow.y, 0.0, 1.0);
-    vTint = uColor.rgb * (1.0 - uBelow.x * below);
     vec4 clip = uViewRotationProjection * vec4(aDirection, 1.0);
     gl_Position = clip.xyww;   // on the far plane
 }
@@ -98,10 +91,10 @@ void main() {
 
 const char* const kSkyFragment = R"(
 in vec2 vUv;
-in vec3 vTint;
 uniform sampler2D uTexture;   // sampled clamped at the top and bottom rows
+uniform vec4 uColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(texture(uTexture, vUv).rgb * vTint, 1.0); }
+void main() { fragColor = vec4(texture(uTexture, vUv).rgb * uColor.rgb, 1.0); }
 )";
 
 const char* const kParticleVertex = R"(

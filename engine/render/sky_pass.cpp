@@ -16,15 +16,11 @@ namespace engine {
 
 namespace {
 constexpr int kAround = 24;
-// Ring elevations in degrees: every 15 from the horizon up, and one band below it. A ground
-// reaching 300 m away is seen down to about 2 degrees below the horizon from 10 m up, so
-// the band reaches lower than the ground's edge from any level camera.
-constexpr float kRingDegrees[] = {-6, 0, 15, 30, 45, 60, 75, 90};
+// Ring elevations in degrees: every 15 from the horizon up. Below the horizon only the
+// frame's clear colour (the horizon's) shows: the ground hides nearly all of it, and a band
+// of dome there cost a tenth of the frame's pixels in depth tests it always failed.
+constexpr float kRingDegrees[] = {0, 15, 30, 45, 60, 75, 90};
 constexpr int kRings = static_cast<int>(std::size(kRingDegrees)) - 1;   // bands between them
-// Below the horizon the sky darkens by up to kBelowShade, fully so kBelowDepth down (as a
-// fraction of 90 degrees, the texture's elevation scale).
-constexpr float kBelowShade = 0.35f;
-constexpr float kBelowDepth = 0.25f;
 
 struct SkyVertex {
     glm::vec3 direction;
@@ -36,7 +32,6 @@ SkyPass::SkyPass(TextureCache& textures, bool gles, std::string& error) : textur
     if (!program_.build(shaders::kSkyVertex, shaders::kSkyFragment, gles, error)) return;
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
-    glUniform2f(program_.uniform("uBelow"), kBelowShade, kBelowDepth);
     std::vector<SkyVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (float elevation : kRingDegrees) {
@@ -83,9 +78,7 @@ SkyPass::~SkyPass() {
 
 // The dome's lowest edge, so the clear below it meets the dome without a seam.
 glm::vec4 SkyPass::belowDome(const Material& sky) {
-    glm::vec4 horizon = textures_.get(sky.texture).bottomRow * sky.color;
-    float below = std::min(1.0f, -kRingDegrees[0] / 90 / kBelowDepth);
-    return {glm::vec3(horizon) * (1 - kBelowShade * below), 1};
+    return {glm::vec3(textures_.get(sky.texture).bottomRow * sky.color), 1};
 }
 
 void SkyPass::draw(const Material& sky, const FrameView& view) {

@@ -1,10 +1,9 @@
 // SkyPass: paints the live Skybox's material behind the scene: a dome of directions around
-// the camera from just below the horizon to overhead, drawn on the far plane after the
-// opaque objects, so sky hidden behind them costs little. The texture wraps once around
-// the horizon; its rows climb from the horizon to overhead; just below the horizon its
-// bottom row is shaded darker. Lower still (seen only past the edge of the ground) the
-// frame is cleared to the dome's lowest colour instead of drawing the rest of a sphere,
-// most of which the ground would hide.
+// the camera from the horizon to overhead, drawn on the far plane after the opaque
+// objects, so sky hidden behind them costs little. The texture wraps once around the
+// horizon; its rows climb from the horizon to overhead. Below the horizon (seen only past
+// the edge of the ground) the frame is cleared to the horizon's colour instead of drawing
+// the rest of a sphere, which the ground would hide.
 #pragma once
 #include <string>
 
