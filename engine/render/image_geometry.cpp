@@ -7,12 +7,12 @@ namespace engine {
 
 namespace {
 
-// One axis of a quad cut to the sprite's visible span: false when none of it shows. A
-// span of one texture coordinate (a middle stretched from a single column) stays whole.
+constexpr float kNoSpan = 1e-4f;   // a span this short (local units) is a step
+
+// One axis of a quad cut to the sprite's visible span: false when none of it shows.
 bool clipAxis(float& lo, float& hi, float& uvLo, float& uvHi, float visibleLo, float visibleHi) {
     float from = std::max(uvLo, visibleLo), to = std::min(uvHi, visibleHi);
-    if (from > to || (from == to && uvLo < uvHi)) return false;
-    if (uvLo == uvHi) return true;
+    if (from >= to) return false;
     float perUv = (hi - lo) / (uvHi - uvLo);
     hi = lo + (to - uvLo) * perUv;
     lo += (from - uvLo) * perUv;
@@ -41,62 +41,46 @@ void radial(glm::vec2 min, glm::vec2 max, float fill, bool clockwise, std::vecto
     constexpr float kBreaks[] = {0, 45, 135, 225, 315, 360};
     float sweep = fill * 360;
     glm::vec2 centre = (min + max) * 0.5f, half = (max - min) * 0.5f;
-    auto corner = [&](float degrees) {
+    auto onEdge = [&](float degrees) {
         glm::vec2 p = edgePoint(clockwise ? degrees : -degrees);
         return UiCorner{centre + p * half, p * 0.5f + 0.5f};
     };
     UiCorner middle{centre, {0.5f, 0.5f}};
     for (int i = 0; i + 1 < 6 && kBreaks[i] < sweep; ++i) {
-        UiCorner from = corner(kBreaks[i]), to = corner(std::min(kBreaks[i + 1], sweep));
+        UiCorner from = onEdge(kBreaks[i]), to = onEdge(std::min(kBreaks[i + 1], sweep));
         out.insert(out.end(), {middle, from, to});
     }
 }
 
-// The three spans of one axis of a nine-slice: the border keeps its drawn size (no more
-// than half the rectangle), the middle stretches.
-struct SliceAxis {
-    float at[4];
-    float uv[4];
-};
-
-SliceAxis sliceAxis(float lo, float hi, float border, float size) {
-    float edge = std::clamp(size, 0.0f, std::max(hi - lo, 0.0f) * 0.5f);
-    return {{lo, lo + edge, hi - edge, hi}, {0, border, 1 - border, 1}};
-}
-
-// Nine quads, cut at the fill's edge (from the left or from the bottom).
-void sliced(glm::vec2 min, glm::vec2 max, const Image& image, float fill, const UvBox& visible,
-            std::vector<UiCorner>& out) {
-    float border = std::min(image.sliceBorder, 0.5f);
-    SliceAxis xs = sliceAxis(min.x, max.x, border, image.sliceSize);
-    SliceAxis ys = sliceAxis(min.y, max.y, border, image.sliceSize);
-    bool horizontal = image.fillMethod == FillMethod::Horizontal;
-    float limit = horizontal ? min.x + (max.x - min.x) * fill : min.y + (max.y - min.y) * fill;
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            glm::vec2 lo{xs.at[i], ys.at[j]}, hi{xs.at[i + 1], ys.at[j + 1]};
-            glm::vec2 uvLo{xs.uv[i], ys.uv[j]}, uvHi{xs.uv[i + 1], ys.uv[j + 1]};
-            int axis = horizontal ? 0 : 1;
-            if (lo[axis] >= limit || hi.x <= lo.x || hi.y <= lo.y) continue;
-            if (hi[axis] > limit) {
-                uvHi[axis] = uvLo[axis] + (uvHi[axis] - uvLo[axis]) * (limit - lo[axis]) / (hi[axis] - lo[axis]);
-                hi[axis] = limit;
-            }
-            quad(lo, hi, uvLo, uvHi, visible, out);
-        }
+// One quad, cut at the fill's edge (from the left or from the bottom). Borders are drawn
+// sliceSize long, but no more than half the rectangle.
+SliceShape sliced(glm::vec2 min, glm::vec2 max, const Image& image, float fill, std::vector<UiCorner>& out) {
+    glm::vec2 size = glm::max(max - min, glm::vec2(0));
+    glm::vec2 edge = glm::clamp(glm::vec2(image.sliceSize), glm::vec2(0), size * 0.5f), middle = size - 2.0f * edge;
+    glm::vec2 top = max;
+    if (image.fillMethod == FillMethod::Horizontal) top.x = min.x + size.x * fill;
+    else top.y = min.y + size.y * fill;
+    if (top.x > min.x && top.y > min.y) {
+        auto at = [&](glm::vec2 p) { return UiCorner{p, (p - min - edge) / glm::max(middle, glm::vec2(kNoSpan))}; };
+        UiCorner a = at(min), b = at({top.x, min.y}), c = at(top), d = at({min.x, top.y});
+        out.insert(out.end(), {a, b, c, a, c, d});
     }
+    return {glm::max(middle, glm::vec2(kNoSpan)) / glm::max(edge, glm::vec2(kNoSpan)), std::min(image.sliceBorder, 0.5f)};
 }
 
 }  // namespace
 
-void imageTriangles(glm::vec2 min, glm::vec2 max, const Image& image, std::vector<UiCorner>& out,
-                    const UvBox& visible) {
+glm::vec2 sliceUv(glm::vec2 uv, const SliceShape& shape) {
+    glm::vec2 nearer = glm::clamp(uv * shape.middlePerBorder + 1.0f, 0.0f, 1.0f);
+    glm::vec2 farther = glm::clamp((uv - 1.0f) * shape.middlePerBorder, 0.0f, 1.0f);
+    return shape.border * (nearer + farther) + (1 - 2 * shape.border) * glm::clamp(uv, 0.0f, 1.0f);
+}
+
+SliceShape imageTriangles(glm::vec2 min, glm::vec2 max, const Image& image, std::vector<UiCorner>& out,
+                          const UvBox& visible) {
     float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-    if (fill <= 0) return;
-    if (image.sliceBorder > 0 && image.fillMethod != FillMethod::Radial360) {
-        sliced(min, max, image, fill, visible, out);
-        return;
-    }
+    if (fill <= 0) return {};
+    if (image.sliceBorder > 0 && image.fillMethod != FillMethod::Radial360) return sliced(min, max, image, fill, out);
     switch (image.fillMethod) {
         case FillMethod::Horizontal:
             quad(min, {min.x + (max.x - min.x) * fill, max.y}, {0, 0}, {fill, 1}, visible, out);
@@ -109,6 +93,7 @@ void imageTriangles(glm::vec2 min, glm::vec2 max, const Image& image, std::vecto
             else radial(min, max, fill, image.fillClockwise, out);
             break;
     }
+    return {};
 }
 
 }  // namespace engine

@@ -121,26 +121,41 @@ void main() {
 }
 )";
 
+// A UI corner: where it is on screen, its premultiplied colour, its texture coordinate
+// (a sliced sprite's: its middle's, see image_geometry.h), the picture's corner and size in
+// the atlas, and a sliced sprite's shape (middle per border on each axis, its border).
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aRegion;
+layout(location = 4) in vec3 aSlice;
 uniform vec2 uScreen;
-out vec2 vUv;
 out vec4 vColor;
+out vec2 vUv;
+flat out vec4 vRegion;
+flat out vec3 vSlice;
 void main() {
-    vUv = aUv;
     vColor = aColor;
+    vUv = aUv;
+    vRegion = aRegion;
+    vSlice = aSlice;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 const char* const kUiFragment = R"(
-in vec2 vUv;
 in vec4 vColor;
+in vec2 vUv;
+flat in vec4 vRegion;
+flat in vec3 vSlice;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+    vec2 nearer = clamp(vUv * vSlice.xy + 1.0, 0.0, 1.0), farther = clamp((vUv - 1.0) * vSlice.xy, 0.0, 1.0);
+    vec2 uv = vSlice.z * (nearer + farther) + (1.0 - 2.0 * vSlice.z) * clamp(vUv, 0.0, 1.0);
+    fragColor = texture(uTexture, vRegion.xy + uv * vRegion.zw) * vColor;
+}
 )";
 
 }  // namespace engine::shaders

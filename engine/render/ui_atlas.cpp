@@ -83,7 +83,10 @@ UiAtlas::Page& UiAtlas::addPage(glm::ivec2 atLeast) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     // A picture too large for a page gets one of its own, with no room to spare.
-    if (size == glm::ivec2(kPageSize)) page.whiteUv = packInto(page, whitePatch())->at(glm::vec2(0.5f));
+    if (size == glm::ivec2(kPageSize)) {
+        AtlasRegion spot = *packInto(page, whitePatch());
+        page.whiteUv = (spot.uvMin + spot.uvMax) * 0.5f;
+    }
     return page;
 }
 

@@ -26,7 +26,7 @@ struct AtlasRegion {
     glm::vec2 uvMin{0}, uvMax{1};   // the picture's corners in its texture
     UvBox visible;                  // where the picture is not fully clear, in its own 0..1
     bool plain = false;             // no picture: a plain quad
-    glm::vec2 at(glm::vec2 uv) const { return uvMin + (uvMax - uvMin) * uv; }
+    glm::vec4 placement() const { return {uvMin, uvMax - uvMin}; }   // corner and size, as the UI shader takes them
 };
 
 class UiAtlas {

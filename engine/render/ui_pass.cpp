@@ -41,12 +41,15 @@ UiPass::UiPass(TextureCache& textures, FontFace* font, FontFace* bold, bool gles
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, color)));
+    auto attribute = [](unsigned index, int floats, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 4, offsetof(Vertex, color));
+    attribute(2, 2, offsetof(Vertex, uv));
+    attribute(3, 4, offsetof(Vertex, region));
+    attribute(4, 3, offsetof(Vertex, slice));
     glBindVertexArray(0);
 }
 
@@ -68,12 +71,12 @@ void UiPass::addPlainTriangle(Vertex a, Vertex b, Vertex c) {
         texture = white.texture;
         spot = white.uvMin;
     }
-    a.uv = b.uv = c.uv = *spot;
+    a.region = b.region = c.region = glm::vec4(*spot, 0, 0);
     addTriangle(texture, a, b, c);
 }
 
 void UiPass::addPlainQuad(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
-    Vertex a{min, {}, color}, b{{max.x, min.y}, {}, color}, c{max, {}, color}, d{{min.x, max.y}, {}, color};
+    Vertex a{min, color}, b{{max.x, min.y}, color}, c{max, color}, d{{min.x, max.y}, color};
     addPlainTriangle(a, b, c);
     addPlainTriangle(a, c, d);
 }
@@ -85,9 +88,12 @@ void UiPass::addImage(const UiElement& element, const Image& image) {
     AtlasRegion region = atlas_.sprite(image.sprite.name, drawnSize(element, image));
     static thread_local std::vector<UiCorner> corners;
     corners.clear();
-    imageTriangles(element.screen.min, element.screen.max, image, corners, region.visible);
+    SliceShape shape = imageTriangles(element.screen.min, element.screen.max, image, corners, region.visible);
+    glm::vec3 slice(shape.middlePerBorder, shape.border);
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        auto vertex = [&](const UiCorner& c) { return Vertex{element.screen.screenPoint(c.local), region.at(c.uv), color}; };
+        auto vertex = [&](const UiCorner& c) {
+            return Vertex{element.screen.screenPoint(c.local), color, c.uv, region.placement(), slice};
+        };
         if (region.plain) addPlainTriangle(vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
         else addTriangle(region.texture, vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2]));
     }
@@ -104,19 +110,18 @@ void UiPass::addText(Engine& engine, const UiElement& element, const Text& text)
     if (bitmap.glyphs.empty()) return;
     const TextLayout& layout = layouter_.layout(bitmap, text.text, static_cast<float>(text.fontSize), rect.min, rect.max, text.alignment);
     AtlasRegion region = atlas_.glyphs(face, bitmap);
+    auto vertex = [&](glm::vec2 local, glm::vec2 uv) { return Vertex{rect.screenPoint(local), color, uv, region.placement()}; };
     for (const PlacedGlyph& g : layout.glyphs) {
-        Vertex a{rect.screenPoint(g.min), region.at(g.uvMin), color};
-        Vertex b{rect.screenPoint({g.max.x, g.min.y}), region.at({g.uvMax.x, g.uvMin.y}), color};
-        Vertex c{rect.screenPoint(g.max), region.at(g.uvMax), color};
-        Vertex d{rect.screenPoint({g.min.x, g.max.y}), region.at({g.uvMin.x, g.uvMax.y}), color};
+        Vertex a = vertex(g.min, g.uvMin), b = vertex({g.max.x, g.min.y}, {g.uvMax.x, g.uvMin.y});
+        Vertex c = vertex(g.max, g.uvMax), d = vertex({g.min.x, g.max.y}, {g.uvMin.x, g.uvMax.y});
         addTriangle(region.texture, a, b, c);
         addTriangle(region.texture, a, c, d);
     }
     InputField* focused = engine.global<InputFocus>().field.get();
     if (focused && focused->textComponent.get() == &text && focused->caretVisible()) {
         glm::vec2 bottom = layout.end + glm::vec2(1, layout.descent), top = layout.end + glm::vec2(1 + kCaretWidth, layout.ascent);
-        Vertex a{rect.screenPoint(bottom), {}, color}, c{rect.screenPoint(top), {}, color};
-        Vertex b{rect.screenPoint({top.x, bottom.y}), {}, color}, d{rect.screenPoint({bottom.x, top.y}), {}, color};
+        Vertex a{rect.screenPoint(bottom), color}, c{rect.screenPoint(top), color};
+        Vertex b{rect.screenPoint({top.x, bottom.y}), color}, d{rect.screenPoint({bottom.x, top.y}), color};
         addPlainTriangle(a, b, c);
         addPlainTriangle(a, c, d);
     }

@@ -40,8 +40,10 @@ public:
 private:
     struct Vertex {
         glm::vec2 position;
-        glm::vec2 uv;
         glm::vec4 color;
+        glm::vec2 uv{0};
+        glm::vec4 region{0};   // the picture's corner and size in its texture
+        glm::vec3 slice{0};    // a sliced sprite's shape: SliceShape's two fields
     };
     void addImage(const UiElement& element, const Image& image);
     void addText(Engine& engine, const UiElement& element, const Text& text);
