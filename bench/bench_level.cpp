@@ -1,5 +1,6 @@
 // bench_level: one frame of a level run in the small level scene (headless, no renderer),
-// and one frame while the result dialogue's figures glide.
+// one in the shipped level scene, which holds every level with one played, and one frame
+// while the result dialogue's figures glide.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,17 +17,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The level scene with a time limit long enough for any run of the benchmark.
+// The small level scene with a time limit long enough for any run of the benchmark, or
+// the shipped one playing `shippedLevel`.
 class LevelRun {
 public:
-    LevelRun() : saveDir_(fs::temp_directory_path() / ("curbside-bench-level-" + std::to_string(::getpid()))) {
+    explicit LevelRun(int shippedLevel = 0)
+        : saveDir_(fs::temp_directory_path() / ("curbside-bench-level-" + std::to_string(::getpid()))) {
         curbside::registerAllTypes();
         engine::Launch launch;
         launch.saveDir = saveDir_;
         launch.dataDir = CURBSIDE_SOURCE_DIR "/assets";
         launch.scene = "Game Play";
         launch.echoLog = false;
-        launch.addScenes = [](engine::SceneCatalog& catalog) {
+        if (!shippedLevel) launch.addScenes = [](engine::SceneCatalog& catalog) {
             std::string problem;
             engine::Json doc = engine::readJsonFile(CURBSIDE_SOURCE_DIR "/tests/fixtures/gameplay_small.json", problem);
             for (auto& o : doc["objects"])
@@ -34,7 +37,9 @@ public:
             catalog.addInline("Game Play", doc, CURBSIDE_SOURCE_DIR "/tests/fixtures");
         };
         std::string error;
-        engine_ = curbside::launchEngine(launch, error);
+        engine_ = curbside::launchEngine(launch, error, [&](engine::Engine& e) {
+            if (shippedLevel) e.prefs().setIntForThisRun("Level", shippedLevel);
+        });
         if (!engine_) std::abort();
     }
     ~LevelRun() {
@@ -55,6 +60,14 @@ void LevelFrame(benchmark::State& state) {
     for (auto _ : state) run.engine().frame();
 }
 BENCHMARK(LevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Level 8, the largest, for half a minute of its time after the intro (it has 80 s).
+void ShippedLevelFrame(benchmark::State& state) {
+    LevelRun run(8);
+    run.engine().runFrames(25 * 60);
+    for (auto _ : state) run.engine().frame();
+}
+BENCHMARK(ShippedLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(30 * 60);
 
 // The dialogue's glides normally end after 0.4 s; slowed down here so every frame has them.
 void ResultGlidesFrame(benchmark::State& state) {
