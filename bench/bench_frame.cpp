@@ -5,7 +5,7 @@
 // rendered frame standing with and without the rear view, the floor under that frame (its
 // triangles in one draw), the level scene's load and a cold start to the first rendered
 // frame. The standing frames and the floor also count the fragments and primitives of one
-// frame, which repeat exactly where times do not.
+// frame, which repeat exactly where times do not; the standing frames also their UI draws.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -192,6 +192,7 @@ void standingRendered(benchmark::State& state, int gear) {
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         }
         state.counters["pictures"] = static_cast<double>(s.view->renderer().stats().pictures);
+        state.counters["ui_draws"] = static_cast<double>(s.view->renderer().stats().uiDrawCalls);
         countOneFrame(state, [&] { s.view->render(*s.engine); });
     }
     report(state, ms, 0);
