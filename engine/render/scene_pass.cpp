@@ -69,25 +69,34 @@ void ScenePass::collect(Engine& engine, const FrameView& view, bool shadows) {
         if (frustum.sees(bounds)) {
             Stage stage = mat.color.a < 0.999f ? Stage::Transparent : Stage::Opaque;
             Key key{stage, m, textures_.get(mat.texture).id, !mat.unlit(), mat.tiling.x, mat.tiling.y};
-            items_.push_back({key, items_.size(), bounds.radius, instance});
+            add(key, bounds, instance, view);
         }
         if (!shadows || !r->castShadows) continue;
         BoundingSphere shadow = shadowBounds(bounds, view.lightDirection);
-        if (frustum.sees(shadow)) items_.push_back({{Stage::Shadow, m, 0, false, 1, 1}, items_.size(), shadow.radius, instance});
+        if (frustum.sees(shadow)) add({Stage::Shadow, m, 0, false, 1, 1}, shadow, instance, view);
     }
     const GpuMesh* quad = mesh(engine, "quad");
     for (SpriteRenderer* s : engine.global<LiveList<SpriteRenderer>>().items()) {
         MeshInstance instance{s->transform().localToWorld(), s->color};
         BoundingSphere bounds = quad->bounds(instance.model);
         if (frustum.sees(bounds))
-            items_.push_back({{Stage::Sprite, quad, textures_.get(s->sprite.name).id, false, 1, 1}, items_.size(), bounds.radius, instance});
+            add({Stage::Sprite, quad, textures_.get(s->sprite.name).id, false, 1, 1}, bounds, instance, view);
     }
 }
 
-// Items sorted into batches of one key; the stages in order, the opaque batches by size.
+// Opaque items go nearest first, so what they hide fails the depth test before it is
+// shaded; blended ones farthest first, so nearer ones blend over them.
+void ScenePass::add(const Key& key, const BoundingSphere& bounds, const MeshInstance& instance, const FrameView& view) {
+    float depth = glm::dot(bounds.center - view.cameraPosition, view.cameraForward);
+    float nearness = key.stage == Stage::Opaque ? depth : -depth;
+    items_.push_back({key, nearness, items_.size(), bounds.radius, instance});
+}
+
+// Items sorted into batches of one key, each batch in depth order; the stages in order, the
+// opaque batches by size.
 void ScenePass::group() {
     std::sort(items_.begin(), items_.end(),
-              [](const Item& a, const Item& b) { return std::tie(a.key, a.order) < std::tie(b.key, b.order); });
+              [](const Item& a, const Item& b) { return std::tie(a.key, a.nearness, a.order) < std::tie(b.key, b.nearness, b.order); });
     batches_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (batches_.empty() || !(batches_.back().key == items_[i].key)) batches_.push_back({items_[i].key, i, 0, 0});

@@ -51,6 +51,7 @@ private:
     };
     struct Item {
         Key key;
+        float nearness;      // view depth of its bounds' centre; negated for blended stages
         std::size_t order;   // of collection, for a stable order without a stable sort
         float radius;        // of its bounds
         MeshInstance instance;
@@ -62,6 +63,7 @@ private:
     };
 
     void collect(Engine& engine, const FrameView& view, bool shadows);
+    void add(const Key& key, const BoundingSphere& bounds, const MeshInstance& instance, const FrameView& view);
     void group();
     const GpuMesh* mesh(Engine& engine, const std::string& name);
     void setStage(Stage stage);
