@@ -264,6 +264,17 @@ TEST_F(OffscreenRenderTest, ObjectsOutOfViewAreLeftOutAndPartlyVisibleOnesDrawn)
     EXPECT_TRUE(reddish(at(project({-2.5f, 0.5f, 0})))) << glm::to_string(at(project({-2.5f, 0.5f, 0})));
 }
 
+// Two see-through panes on the line of sight, the near one made first: the far one is
+// drawn first all the same, so the near one's colour is the one over the other.
+TEST_F(OffscreenRenderTest, SeeThroughThingsBlendFarthestFirst) {
+    auto& nearPane = mesh("Near", "box", {1, 0, 0, 0.6f}, {0, 2, -4});
+    auto& farPane = mesh("Far", "box", {0, 0, 1, 0.6f}, {0, -2, 4});
+    for (MeshRenderer* pane : {&nearPane, &farPane}) pane->object().transform().setLocalScale({4, 4, 4});
+    render();
+    glm::vec4 c = at(project({0, 2, -4}));
+    EXPECT_GT(c.r, 1.5f * c.b) << "the near pane's red is over the far one's blue: " << glm::to_string(c);
+}
+
 // Looking down past the dome's lowest ring with no ground below: the frame shows the sky's
 // darkened horizon there, never the camera's clear colour.
 TEST_F(OffscreenRenderTest, BelowTheSkyDomeTheSkyColourGoesOn) {
