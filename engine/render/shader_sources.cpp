@@ -121,7 +121,9 @@ void main() {
 }
 )";
 
-// A UI corner: where it is on screen, its premultiplied colour, its texture coordinate
+// A UI corner: where it is on screen, its premultiplied colour (one per element, so it
+// is not interpolated: each interpolated value costs the software rasterizer at every
+// pixel), its texture coordinate
 // (a sliced sprite's: its middle's, see image_geometry.h), the picture's corner and size in
 // the atlas, and a sliced sprite's shape (middle per border on each axis, its border).
 const char* const kUiVertex = R"(
@@ -131,7 +133,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aRegion;
 layout(location = 4) in vec3 aSlice;
 uniform vec2 uScreen;
-out vec4 vColor;
+flat out vec4 vColor;
 out vec2 vUv;
 flat out vec4 vRegion;
 flat out vec3 vSlice;
@@ -145,7 +147,7 @@ void main() {
 )";
 
 const char* const kUiFragment = R"(
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vUv;
 flat in vec4 vRegion;
 flat in vec3 vSlice;
