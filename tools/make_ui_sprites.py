@@ -328,7 +328,7 @@ def panel_shape(u, v):
         return None
     if not rounded_box(u, v, 0.92, 0.92, 0.42):   # a rim 2 units wide when the corner is drawn 12
         return RIM + (1.0,)
-    return NAVY + (0.9,)
+    return NAVY + (1.0,)   # opaque: a dialogue opened over another hides the one below
 
 
 def disc(u, v):
