@@ -92,7 +92,7 @@ void Engine::switchScene(std::unique_ptr<Scene> next) {
 
 void Engine::wakeTree(Object& root) { syncSubtree(root); }
 
-void Engine::activeChanged(Object& object) {
+void Engine::placedInTree(Object& object) {
     structureChanged();
     if (!loading_) syncSubtree(object);
 }

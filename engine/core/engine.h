@@ -163,7 +163,7 @@ private:
     friend class Scene;
     friend class SceneLoader;
     friend class LifecycleHold;
-    void activeChanged(Object& object);
+    void placedInTree(Object& object);               // added or moved in the tree: the order changes
     void activationChanged(Object& object);           // setActive: the tree itself stays
     void enabledChanged(Behaviour& behaviour);
     void componentAdded(Component& component);

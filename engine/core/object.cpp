@@ -38,7 +38,7 @@ void Object::adoptChild(std::unique_ptr<Object> child, int index) {
     Object& adopted = *child;
     auto at = index < 0 || index > static_cast<int>(children_.size()) ? children_.end() : children_.begin() + index;
     children_.insert(at, std::move(child));
-    engine_.activeChanged(adopted);
+    engine_.placedInTree(adopted);
 }
 
 std::unique_ptr<Object> Object::detachChild(Object& child) {
@@ -66,7 +66,7 @@ void Object::setParent(Object* newParent, bool keepWorldPosition) {
     else if (Scene* s = scene_) s->adoptRoot(std::move(self));
     transform_.invalidate();
     if (keepWorldPosition) transform_.setPositionAndRotation(worldPosition, worldRotation);
-    engine_.activeChanged(*this);
+    engine_.placedInTree(*this);
 }
 
 Object* Object::findChild(std::string_view childPath) const {

@@ -14,7 +14,7 @@ Object& Scene::createObject(std::string objectName) {
     auto object = std::make_unique<Object>(engine_, std::move(objectName));
     Object& ref = *object;
     adoptRoot(std::move(object));
-    if (!engine_.loading()) engine_.activeChanged(ref);
+    if (!engine_.loading()) engine_.placedInTree(ref);
     return ref;
 }
 
