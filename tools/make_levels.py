@@ -29,6 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "assets")
 sys.path.insert(0, HERE)
 import level_dressing  # noqa: E402
+import level_grass  # noqa: E402
 import make_vehicles  # noqa: E402
 from level_geometry import Rect, heading_vec, local  # noqa: E402
 
@@ -537,9 +538,14 @@ class Level:
         spawn = {"name": "Spawn", "transform": {"position": [r(pos[0]), r(spawn_y), r(pos[1])],
                                                 "rotation": [0, r(heading), 0]}}
         lamps = {"name": "Night Lamps", "active": False, "children": self.night}
+        grass = {"name": "Grass", "components": [{"type": "MeshRenderer", "mesh": self.grass_mesh(),
+                                                  "material": {"color": [1, 1, 1, 1], "texture": "grass"}}]}
         root = {"name": self.name, "active": False, "components": [manager, self.grade()],
-                "children": [spawn] + self.objects + [lamps, path]}
+                "children": [spawn, grass] + self.objects + [lamps, path]}
         return {"objects": [root]}
+
+    def grass_mesh(self):
+        return "models/grass/level_%02d.obj" % self.n
 
     def page_detail(self):
         left_out = [NAMES[n] for n in sorted(VEHICLES) if n not in self.vehicles]
@@ -1274,6 +1280,9 @@ def outputs(levels):
     """Every file this script writes, by its path under assets/, with its text."""
     files = {"levels/level_%02d.json" % L.n: json_text(L.document()) for L in levels}
     files["scenes/game_play.json"] = level_list_text(levels)
+    scene_refs = level_grass.references(json.loads(files["scenes/game_play.json"]))
+    for L in levels:
+        files[L.grass_mesh()] = level_grass.level_grass(L.document(), scene_refs)
     files["menus/level_pages.json"] = pages_text(levels)
     return files
 
@@ -1282,7 +1291,8 @@ def main():
     check = "--check" in sys.argv[1:]
     levels = [build(fn, n) for n, fn in enumerate(LEVELS, 1)]
     files = outputs(levels)
-    shipped = {"levels/" + f for f in os.listdir(os.path.join(ASSETS, "levels")) if re.fullmatch(r"level_\d+\.json", f)}
+    shipped = {folder + "/" + f for folder, pattern in (("levels", r"level_\d+\.json"), ("models/grass", r"level_\d+\.obj"))
+               for f in os.listdir(os.path.join(ASSETS, folder)) if re.fullmatch(pattern, f)}
     stale = sorted(f for f in shipped | set(files) if f not in files or not os.path.exists(os.path.join(ASSETS, f))
                    or open(os.path.join(ASSETS, f)).read() != files[f])
     if check:
