@@ -35,10 +35,17 @@ for needed in libsdl2-2.0-0 libsqlite3-0 libbullet fonts-dejavu-core libgl1; do
 done
 
 for file in usr/share/applications/curbside.desktop usr/share/man/man6/curbside.6.gz \
-            usr/share/doc/curbside/LICENSE usr/share/doc/curbside/README.md \
+            usr/share/doc/curbside/LICENSE usr/share/doc/curbside/README.md usr/share/doc/curbside/copyright \
             usr/share/icons/hicolor/scalable/apps/curbside.svg usr/share/curbside/scenes/index.json; do
   [ -f "$root/$file" ] || fail "the package lacks $file"
 done
+# The machine-readable copyright names the format and carries LICENSE's own terms.
+copyright=$root/usr/share/doc/curbside/copyright
+[ "$(head -1 "$copyright" 2>/dev/null)" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "copyright does not name its format"
+terms=$(sed -n '/^License: Expat$/,$p' "$copyright" 2>/dev/null | tail -n +2 | sed 's/^ //; s/^\.$//')
+[ "$terms" = "$(sed '1,/^Copyright/d' "$root/usr/share/doc/curbside/LICENSE" | sed '/./,$!d')" ] ||
+  fail "copyright's licence text differs from LICENSE"
 ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "the package lacks its metainfo"
 for size in 48 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/curbside.png
