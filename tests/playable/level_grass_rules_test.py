@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Where the level tool leaves the grass out: only under a block that certainly hides it all
 level long. A road cuts its rectangle out of the lawn; the same road see-through, moving,
-switchable, named by a reference, floating or tipped does not. The lawn left over covers
-the square exactly once, right up to the holes."""
+switchable, named by a reference, high up or tipped does not. A block standing a little
+above the lawn is cut out too, with a skirt of grass up to it wherever the lawn runs up to
+it. The lawn left over covers the square exactly once, right up to the holes."""
 import copy
 import sys
 import unittest
@@ -45,7 +46,8 @@ KEPT = {   # the grass stays under the road when it is...
     "switched off": set_in(["active"], False),
     "a prefab's": set_in(["prefab"], "prefabs/turntable.json"),
     "carrying children": set_in(["children"], [{"name": "Sign"}]),
-    "floating a centimetre up": set_in(["transform", "position", 1], 0.04),
+    "standing clear of the grass": set_in(["transform", "position", 1], 0.1),
+    "too narrow to pay for its triangles": set_in(["transform", "scale", 0], 0.2),
     "sunk under the grass": set_in(["transform", "position", 1], -0.2),
     "turned askew": set_in(["transform", "rotation"], [0, 30, 0]),
     "tipped": set_in(["transform", "rotation"], [4, 0, 0]),
@@ -53,12 +55,18 @@ KEPT = {   # the grass stays under the road when it is...
     "round": set_in(["components", 0, "mesh"], "cylinder"),
 }
 
-CUT = {   # ...and is cut out of it, as (x0, x1, z0, z1), when it is
-    "a plain box": (lambda o: None, (-2, 4, -8, 12)),
-    "solid to cars": (add_part({"type": "BoxCollider"}), (-2, 4, -8, 12)),
-    "a building block": (set_in(["components", 0, "mesh"], "models/props/building_body.obj"), (-2, 4, -8, 12)),
-    "turned a quarter": (set_in(["transform", "rotation"], [0, -90, 0]), (-9, 11, -1, 5)),
+CUT = {   # ...and is cut out of it, as (x0, x1, z0, z1, bottom), when it is
+    "a plain box": (lambda o: None, (-2, 4, -8, 12, -0.09)),
+    "solid to cars": (add_part({"type": "BoxCollider"}), (-2, 4, -8, 12, -0.09)),
+    "a building block": (set_in(["components", 0, "mesh"], "models/props/building_body.obj"), (-2, 4, -8, 12, -0.09)),
+    "turned a quarter": (set_in(["transform", "rotation"], [0, -90, 0]), (-9, 11, -1, 5, -0.09)),
+    "standing a centimetre above the grass": (set_in(["transform", "position", 1], 0.04), (-2, 4, -8, 12, -0.01)),
 }
+
+
+def block(x0, x1, bottom, top):
+    """A hole from x0 to x1 across z 0 to 10 under a block from bottom to top."""
+    return (x0, x1, 0, 10, bottom, top)
 
 
 class GrassRules(unittest.TestCase):
@@ -76,10 +84,29 @@ class GrassRules(unittest.TestCase):
     def test_cut_under_a_block_that_hides_it(self):
         for why, (change, rect) in CUT.items():
             with self.subTest(why):
-                self.assertEqual(level_grass.covers(level(road(change))), [rect])
+                (cut,) = level_grass.covers(level(road(change)))
+                self.assertEqual(cut[:4], rect[:4])
+                self.assertAlmostEqual(cut[4], rect[4])
+
+    def test_skirted_where_the_lawn_runs_up_to_a_block_above_it(self):
+        on_lawn = block(0, 4, 0.0, 3)
+        self.assertEqual(sorted(level_grass.skirts([on_lawn])), sorted([
+            ((0, 0), (4, 0), 0.0), ((4, 0), (4, 10), 0.0), ((4, 10), (0, 10), 0.0), ((0, 10), (0, 0), 0.0)]))
+        sides = {
+            "a road reaching up to it": (block(-6, 0, -0.09, 0.01), []),
+            "a road lower than its foot": (block(-6, 0, -0.09, -0.005), [((0, 10), (0, 0), 0.0)]),
+            "another block above the lawn": (block(-6, 0, -0.01, 0.07), []),
+            "a road along part of it": ((-6, 0, 0, 4, -0.09, 0.01), [((0, 10), (0, 4), 0.0)]),
+        }
+        for why, (beside, west) in sides.items():
+            with self.subTest(why):
+                walls = [w for w in level_grass.skirts([on_lawn, beside]) if w[2] == 0.0 and w[0][0] == w[1][0] == 0]
+                self.assertEqual(walls, west)
+        self.assertEqual(level_grass.skirts([block(0, 4, -0.09, 0.01)]), [])   # reaching through the grass
 
     def test_the_lawn_covers_the_rest_once(self):
-        holes = [(-2, 4, -8, 12), (4, 10, 0, 3), (-50, 250, 190, 260)]   # touching, and past the edge
+        # two touching, one past the lawn's edge
+        holes = [(-2, 4, -8, 12, -0.09, 0.01), (4, 10, 0, 3, -0.09, 0.01), (-50, 250, 190, 260, -0.09, 0.01)]
         rects = level_grass.open_rectangles(holes)
         hole_area = 6 * 20 + 6 * 3 + 250 * 10
         self.assertAlmostEqual(sum((r[1] - r[0]) * (r[3] - r[2]) for r in rects), 400 * 400 - hole_area)

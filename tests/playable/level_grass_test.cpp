@@ -51,16 +51,22 @@ std::set<std::string> referencedChildren(const std::string& level, int number) {
     return names;
 }
 
-// A block the grass may stop under: a box or building block whose solid volume holds the
-// grass's surface there, and nothing that moves it, switches it or shows through it.
+// A block the grass may stop under: a box or building block that nothing moves, switches
+// or shows through. It hides the grass in its footprint if its solid volume holds the
+// grass's surface there, or if it stands a little above the lawn and is sealed: all round
+// it a skirt of grass stands up to it, or a neighbour that hides the grass reaches up to it.
 struct Cover {
     glm::mat4 toLocal;
     glm::vec3 min, max;
-    glm::mat4 toWorld;
-    bool holds(glm::vec2 p) const {
+    std::array<glm::vec2, 4> corners;   // round its footprint
+    float bottom, top;
+    bool sealed = false;
+    bool under(glm::vec2 p) const {
         glm::vec3 local(toLocal * glm::vec4(p.x, kGrassTop, p.y, 1));
-        return glm::all(glm::greaterThanEqual(local, min)) && glm::all(glm::lessThanEqual(local, max));
+        return local.x >= min.x && local.x <= max.x && local.z >= min.z && local.z <= max.z;
     }
+    bool spans() const { return bottom <= kGrassTop && top >= kGrassTop; }
+    bool hides(glm::vec2 p) const { return (spans() || sealed) && under(p); }
 };
 
 bool standsStill(const engine::Object& o, const std::set<std::string>& referenced) {
@@ -77,78 +83,123 @@ std::optional<Cover> cover(const engine::Object& o, const std::set<std::string>&
     if (!renderer || !standsStill(o, referenced) || renderer->material.color.a < 0.999f) return std::nullopt;
     if (renderer->mesh != "box" && renderer->mesh != "models/props/building_body.obj") return std::nullopt;
     glm::mat4 model = o.transform().localToWorld();
-    glm::vec3 up = glm::normalize(glm::vec3(model[1]));
-    if (up.y < 0.9999f) return std::nullopt;   // tipped: its sides are no longer walls
+    if (glm::normalize(glm::vec3(model[1])).y < 0.9999f) return std::nullopt;   // tipped: its sides are no walls
     auto mesh = engine::meshes().find(renderer->mesh, nullptr);
     if (!mesh) return std::nullopt;
-    return Cover{glm::inverse(model), mesh->boundsMin, mesh->boundsMax, model};
+    glm::vec3 lo = mesh->boundsMin, hi = mesh->boundsMax;
+    Cover c{glm::inverse(model), lo, hi, {}, glm::vec3(model * glm::vec4(lo, 1)).y, glm::vec3(model * glm::vec4(hi, 1)).y};
+    int i = 0;
+    for (glm::vec2 corner : {glm::vec2(lo.x, lo.z), glm::vec2(hi.x, lo.z), glm::vec2(hi.x, hi.z), glm::vec2(lo.x, hi.z)}) {
+        glm::vec3 w(model * glm::vec4(corner.x, 0, corner.y, 1));
+        c.corners[i++] = {w.x, w.z};
+    }
+    return c;
+}
+
+glm::vec3 outward(const Triangle& t, float winding) { return winding * glm::cross(t[1] - t[0], t[2] - t[0]); }
+
+// The sign that turns a stored triangle's cross product outward: the box's top faces up.
+float storedWinding() {
+    auto box = engine::builtInMesh("box");
+    for (std::size_t i = 0; i + 2 < box->indices.size(); i += 3)
+        if (box->vertices[box->indices[i]].normal.y > 0.5f) {
+            Triangle t{box->vertices[box->indices[i]].position, box->vertices[box->indices[i + 1]].position,
+                       box->vertices[box->indices[i + 2]].position};
+            return outward(t, 1).y > 0 ? 1.0f : -1.0f;
+        }
+    return 0;
 }
 
 struct Level {
     std::string name;
-    std::vector<Triangle> grass;   // world space, as stored (winding included)
+    std::vector<Triangle> lawn;     // the flat grass, world space, as stored (winding included)
+    std::vector<Triangle> skirts;   // the grass standing up round blocks above the lawn
     std::vector<Cover> covers;
 };
 
-Level readLevel(const engine::Object& root, int number) {
-    Level level{root.name(), {}, {}};
-    std::set<std::string> referenced = referencedChildren(root.name(), number);
-    for (const auto& child : root.children()) {
-        if (auto c = cover(*child, referenced)) level.covers.push_back(*c);
-        auto* renderer = child->getComponent<engine::MeshRenderer>();
-        if (child->name() != "Grass" || !renderer) continue;
-        auto mesh = engine::meshes().find(renderer->mesh, nullptr);
-        if (!mesh) continue;
-        glm::mat4 model = child->transform().localToWorld();
-        for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
-            Triangle t;
-            for (int k = 0; k < 3; ++k) t[k] = glm::vec3(model * glm::vec4(mesh->vertices[mesh->indices[i + k]].position, 1));
-            level.grass.push_back(t);
-        }
-    }
-    return level;
-}
-
 float cross2(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
-bool inTriangle(const Triangle& t, glm::vec2 p) {
-    glm::vec2 a(t[0].x, t[0].z), b(t[1].x, t[1].z), c(t[2].x, t[2].z);
+bool inTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 p) {
     if (p.x < std::min({a.x, b.x, c.x}) || p.x > std::max({a.x, b.x, c.x})) return false;
     float d1 = cross2(b - a, p - a), d2 = cross2(c - b, p - b), d3 = cross2(a - c, p - c);
     return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
 }
 
-bool covered(const Level& level, glm::vec2 p) {
-    for (const Triangle& t : level.grass)
-        if (inTriangle(t, p)) return true;
-    for (const Cover& c : level.covers)
-        if (c.holds(p)) return true;
+glm::vec2 plan(const glm::vec3& p) { return {p.x, p.z}; }
+
+bool onLawn(const Level& level, glm::vec2 p) {
+    for (const Triangle& t : level.lawn)
+        if (inTriangle(plan(t[0]), plan(t[1]), plan(t[2]), p)) return true;
     return false;
 }
 
-// Points 2 mm either side of each cover's edges, every 25 cm from a centimetre in from its
-// corners (where a point 2 mm off one edge lies on the next): where a cut too wide shows.
-std::vector<glm::vec2> besideCovers(const Level& level) {
-    std::vector<glm::vec2> points;
-    for (const Cover& c : level.covers) {
-        glm::vec2 corners[4];
-        int i = 0;
-        for (float x : {c.min.x, c.max.x})
-            for (float z : {c.min.z, c.max.z}) {
-                glm::vec3 w(c.toWorld * glm::vec4(x, 0, z, 1));
-                corners[i++] = {w.x, w.z};
-            }
-        glm::vec2 centre = (corners[0] + corners[3]) * 0.5f;
-        for (auto [a, b] : {std::pair{0, 1}, {1, 3}, {3, 2}, {2, 0}}) {
-            glm::vec2 along = corners[b] - corners[a];
-            float length = glm::length(along);
-            glm::vec2 out = glm::normalize(glm::vec2(along.y, -along.x));
-            if (glm::dot(out, corners[a] - centre) < 0) out = -out;
-            for (float t = 0.01f; t < length - 0.01f; t += 0.25f)
-                for (float side : {-0.002f, 0.002f}) points.push_back(corners[a] + along * (t / length) + out * side);
+// Whether a skirt stands at p: a standing triangle through p's line holding p in its face.
+bool onSkirt(const Level& level, glm::vec3 p) {
+    for (const Triangle& t : level.skirts) {
+        glm::vec2 a = plan(t[0]), b = plan(t[0] == t[1] ? t[2] : t[1]);
+        if (plan(t[1]) == a) b = plan(t[2]);
+        glm::vec2 along = glm::normalize(b - a);
+        if (std::abs(cross2(along, plan(p) - a)) > 1e-3f) continue;
+        auto side = [&](const glm::vec3& v) { return glm::vec2(glm::dot(plan(v) - a, along), v.y); };
+        if (inTriangle(side(t[0]), side(t[1]), side(t[2]), side(p))) return true;
+    }
+    return false;
+}
+
+// Points on a cover's sides every 25 cm from a little over a centimetre in from its corners
+// (a point off one side at a corner lies on the next; the odd start keeps the points off
+// the neighbours' edges, where a point would only test rounding), each with the way out.
+template <typename Visit>
+void alongSides(const Cover& c, Visit visit) {
+    glm::vec2 centre = (c.corners[0] + c.corners[2]) * 0.5f;
+    for (int k = 0; k < 4; ++k) {
+        glm::vec2 a = c.corners[k], along = c.corners[(k + 1) % 4] - a;
+        float length = glm::length(along);
+        glm::vec2 out = glm::normalize(glm::vec2(along.y, -along.x));
+        if (glm::dot(out, a - centre) < 0) out = -out;
+        for (float t = 0.0137f; t < length - 0.0137f; t += 0.25f) visit(a + along * (t / length), out);
+    }
+}
+
+// A block above the lawn is sealed when, all round it, grass stands from under the lawn up
+// to it, or a neighbour that hides the grass reaches up to it or is sealed itself.
+bool sealedRound(const Level& level, const Cover& c) {
+    bool sealed = true;
+    alongSides(c, [&](glm::vec2 at, glm::vec2 out) {
+        glm::vec2 beside = at + out * 0.002f;
+        bool closed = !onLawn(level, beside) && std::any_of(level.covers.begin(), level.covers.end(), [&](const Cover& n) {
+            return &n != &c && n.under(beside) && (n.bottom > kGrassTop || n.top >= c.bottom);
+        });
+        bool skirted = true;   // from under the lawn up to the block
+        for (float y : {kGrassTop - 0.002f, kGrassTop + 0.001f, c.bottom - 0.001f})
+            skirted = skirted && onSkirt(level, {at.x, y, at.y});
+        sealed = sealed && (closed || skirted);
+    });
+    return sealed;
+}
+
+Level readLevel(const engine::Object& root, int number) {
+    Level level{root.name(), {}, {}, {}};
+    std::set<std::string> referenced = referencedChildren(root.name(), number);
+    for (const auto& child : root.children()) {
+        if (auto c = cover(*child, referenced)) level.covers.push_back(*c);
+        auto* renderer = child->getComponent<engine::MeshRenderer>();
+        auto mesh = renderer && child->name() == "Grass" ? engine::meshes().find(renderer->mesh, nullptr) : nullptr;
+        if (!mesh) continue;
+        glm::mat4 model = child->transform().localToWorld();
+        for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+            Triangle t;
+            for (int k = 0; k < 3; ++k) t[k] = glm::vec3(model * glm::vec4(mesh->vertices[mesh->indices[i + k]].position, 1));
+            bool flat = t[0].y == t[1].y && t[1].y == t[2].y;
+            (flat ? level.lawn : level.skirts).push_back(t);
         }
     }
-    return points;
+    for (Cover& c : level.covers) c.sealed = !c.spans() && c.bottom <= kGrassTop + 0.05f && sealedRound(level, c);
+    return level;
+}
+
+bool covered(const Level& level, glm::vec2 p) {
+    return onLawn(level, p) || std::any_of(level.covers.begin(), level.covers.end(), [&](const Cover& c) { return c.hides(p); });
 }
 
 class LevelGrass : public ::testing::Test {
@@ -177,32 +228,38 @@ protected:
 
 TEST_F(LevelGrass, EveryLevelHasItsOwnLawnAtTheGrassHeightFacingUp) {
     ASSERT_FALSE(levels().empty());
-    auto box = engine::builtInMesh("box");
-    float upward = 0;   // the winding the box's top face, seen from above, has
-    for (std::size_t i = 0; i + 2 < box->indices.size(); i += 3) {
-        const auto& v = box->vertices;
-        if (v[box->indices[i]].normal.y > 0.5f)
-            upward = cross2(glm::vec2(v[box->indices[i + 1]].position.x, v[box->indices[i + 1]].position.z) -
-                                glm::vec2(v[box->indices[i]].position.x, v[box->indices[i]].position.z),
-                            glm::vec2(v[box->indices[i + 2]].position.x, v[box->indices[i + 2]].position.z) -
-                                glm::vec2(v[box->indices[i]].position.x, v[box->indices[i]].position.z));
-    }
+    float winding = storedWinding();
     for (const Level& level : levels()) {
-        ASSERT_FALSE(level.grass.empty()) << level.name;
+        ASSERT_FALSE(level.lawn.empty()) << level.name;
         glm::vec2 lo(kHalf), hi(-kHalf);
-        for (const Triangle& t : level.grass) {
+        for (const Triangle& t : level.lawn) {
             for (const glm::vec3& p : t) {
                 ASSERT_NEAR(p.y, kGrassTop, 1e-5f) << level.name;
-                lo = glm::min(lo, glm::vec2(p.x, p.z));
-                hi = glm::max(hi, glm::vec2(p.x, p.z));
+                lo = glm::min(lo, plan(p));
+                hi = glm::max(hi, plan(p));
             }
-            float winding = cross2(glm::vec2(t[1].x, t[1].z) - glm::vec2(t[0].x, t[0].z),
-                                   glm::vec2(t[2].x, t[2].z) - glm::vec2(t[0].x, t[0].z));
-            ASSERT_GT(winding * upward, 0) << level.name << ": a triangle faces down or has no area";
+            ASSERT_GT(outward(t, winding).y, 0) << level.name << ": a triangle faces down or has no area";
         }
         EXPECT_EQ(lo, glm::vec2(-kHalf)) << level.name;
         EXPECT_EQ(hi, glm::vec2(kHalf)) << level.name;
     }
+}
+
+// A skirt stands upright at the lawn's edge and faces the lawn (the rasterizer drops the
+// faces turned away).
+TEST_F(LevelGrass, SkirtsFaceTheLawn) {
+    float winding = storedWinding();
+    for (const Level& level : levels())
+        for (const Triangle& t : level.skirts) {
+            glm::vec3 n = outward(t, winding);
+            ASSERT_NEAR(n.y, 0, 1e-6f * glm::length(n)) << level.name << ": a skirt leans";
+            glm::vec2 way = glm::normalize(glm::vec2(n.x, n.z)), at = plan(t[0] + t[1] + t[2]) / 3.0f;
+            // A tenth of a millimetre: the lawn may run up to a block in a sliver that thin.
+            EXPECT_TRUE(onLawn(level, at + way * 1e-4f)) << level.name << ": a skirt turned from the lawn at x " << at.x
+                                                         << ", z " << at.y;
+            EXPECT_FALSE(onLawn(level, at - way * 1e-4f)) << level.name << ": a skirt over the lawn at x " << at.x << ", z "
+                                                          << at.y;
+        }
 }
 
 // The grass texture lies over the square as it did over the one box's top: u along the
@@ -224,12 +281,12 @@ TEST_F(LevelGrass, TheTextureIsLaidByWorldPosition) {
 TEST_F(LevelGrass, TrianglesMeetEdgeToEdge) {
     for (const Level& level : levels()) {
         std::vector<glm::vec2> corners;
-        for (const Triangle& t : level.grass)
-            for (const glm::vec3& p : t) corners.push_back({p.x, p.z});
+        for (const Triangle& t : level.lawn)
+            for (const glm::vec3& p : t) corners.push_back(plan(p));
         int inside = 0;
-        for (const Triangle& t : level.grass)
+        for (const Triangle& t : level.lawn)
             for (int k = 0; k < 3; ++k) {
-                glm::vec2 a(t[k].x, t[k].z), b(t[(k + 1) % 3].x, t[(k + 1) % 3].z);
+                glm::vec2 a = plan(t[k]), b = plan(t[(k + 1) % 3]);
                 for (glm::vec2 c : corners) {
                     bool onLine = std::abs(cross2(b - a, c - a)) < 1e-6f * glm::length(b - a);
                     float along = glm::dot(c - a, b - a) / glm::dot(b - a, b - a);
@@ -240,9 +297,16 @@ TEST_F(LevelGrass, TrianglesMeetEdgeToEdge) {
     }
 }
 
+// Every point of the square, on a 1 m grid and 2 mm either side of every cover's sides
+// (where a cut too wide shows), is under the lawn or under a cover that hides it.
 TEST_F(LevelGrass, NoHolesInTheLawn) {
     for (const Level& level : levels()) {
-        std::vector<glm::vec2> points = besideCovers(level);
+        std::vector<glm::vec2> points;
+        for (const Cover& c : level.covers)
+            alongSides(c, [&](glm::vec2 at, glm::vec2 out) {
+                points.push_back(at + out * 0.002f);
+                points.push_back(at - out * 0.002f);
+            });
         for (float x = -kHalf + 0.37f; x < kHalf; x += 1.0f)
             for (float z = -kHalf + 0.61f; z < kHalf; z += 1.0f) points.push_back({x, z});
         int holes = 0;
