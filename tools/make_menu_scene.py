@@ -138,7 +138,7 @@ def rating_row(name, caption, y):
     path = VEHICLE_PAGE + "/Details/" + name
     return obj(name, [{"type": "iDetail", "detailType": "SingleBarWithText", "barOne": "@" + path + "/Track/Bar",
                        "textMesh": "@" + path + "/Value#Text"}], [
-        label("Caption", caption, rect((0, 0.5), (70, 0), (140, 36)), BODY, DIM_INK, "MiddleLeft"),
+        label("Caption", caption, rect((0, 0.5), (84, 0), (120, 36)), BODY, DIM_INK, "MiddleLeft"),
         panel("Track", rect((0, 0.5), (240, 0), (180, 16)), [
             obj("Bar", [rounded(ACTION, corner=8)], r={"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                         "anchoredPosition": [0, 0], "sizeDelta": [0, 0],
