@@ -1,16 +1,18 @@
 """The grass of a level: the 400 m square of lawn round the course, less what lies under the
-level's own ground cover (roads, lots, streets, pavements, buildings), which the
+level's own ground cover (roads, lots, streets, pavements, kerbs), which the
 rasterizer would shade only to throw it away under them.
 
 Grass is left out only where no camera can see it: under a single object that is opaque
 and stands still for the whole level, so that any line of sight to that grass meets the
-object's top or sides first. Such an object is a plain box or building block of the level
-itself (no behaviour, no tag, no trigger, named by no reference, turned only about the
-vertical and square to the axes) that reaches down through the grass's top, or stands at
-most a few centimetres above it. Under the latter a line of sight can pass below the
-block and met the grass under it: where the lawn runs up to such a block, a skirt of grass
-stands from just under the lawn up to the block, and the same line of sight meets that.
-Anything see-through, moving or switched, and anything higher up, keeps the grass under it.
+object's top or sides first. Such an object is a plain box or block of the level itself
+(no behaviour, no tag, no trigger, named by no reference, turned only about the vertical
+and square to the axes) that reaches down through the grass's top, or stands a hair above
+it, lower than the weather's ground covers. Under the latter a line of sight can pass
+below the block and meet the grass under it: where the lawn runs up to such a block, a
+skirt of grass stands from just under the lawn up to the block, and the same line of sight
+meets that. Anything see-through, moving or switched, and anything higher up (a building
+standing on the lawn shows the grass, or the snow, under its foot), keeps the grass under
+it.
 
 The rest is the grid the footprints' edges make, its open cells merged into rectangles
 whose outlines pass through every neighbour's corner on them, so neighbours share whole
@@ -22,7 +24,8 @@ import math
 
 GRASS_TOP = -0.02      # the lawn's surface, a little under the roads' tops
 HALF = 200.0           # the lawn is 400 m square, centred on the origin
-MAX_GAP = 0.05         # how far above the grass a block may stand and still hide it, skirted
+WEATHER_GROUND = -0.008   # rain's wet ground and snow's cover lie over the lawn here: a skirt
+                          # standing higher would show green through them
 SKIRT_FOOT = 0.005     # how far a skirt reaches under the grass, so no crack shows at its foot
 SNAP = 1e-4            # holes' edges lie on this grid
 MIN_HOLE = 0.25        # narrower holes would cost more triangles than they save fragments
@@ -74,7 +77,7 @@ def footprint(o):
     if not isinstance(rotation, list) or rotation[0] or rotation[2] or rotation[1] % 90:
         return None
     bottom, top = y - sy / 2, y + sy / 2
-    if bottom > GRASS_TOP + MAX_GAP or top < GRASS_TOP:
+    if bottom >= WEATHER_GROUND or top < GRASS_TOP:
         return None
     if rotation[1] % 180:
         sx, sz = sz, sx

@@ -47,6 +47,7 @@ KEPT = {   # the grass stays under the road when it is...
     "a prefab's": set_in(["prefab"], "prefabs/turntable.json"),
     "carrying children": set_in(["children"], [{"name": "Sign"}]),
     "standing clear of the grass": set_in(["transform", "position", 1], 0.1),
+    "standing above the snow's cover": set_in(["transform", "position", 1], 0.045),
     "too narrow to pay for its triangles": set_in(["transform", "scale", 0], 0.2),
     "sunk under the grass": set_in(["transform", "position", 1], -0.2),
     "turned askew": set_in(["transform", "rotation"], [0, 30, 0]),
@@ -89,18 +90,18 @@ class GrassRules(unittest.TestCase):
                 self.assertAlmostEqual(cut[4], rect[4])
 
     def test_skirted_where_the_lawn_runs_up_to_a_block_above_it(self):
-        on_lawn = block(0, 4, 0.0, 3)
+        on_lawn = block(0, 4, -0.01, 0.07)
         self.assertEqual(sorted(level_grass.skirts([on_lawn])), sorted([
-            ((0, 0), (4, 0), 0.0), ((4, 0), (4, 10), 0.0), ((4, 10), (0, 10), 0.0), ((0, 10), (0, 0), 0.0)]))
+            ((0, 0), (4, 0), -0.01), ((4, 0), (4, 10), -0.01), ((4, 10), (0, 10), -0.01), ((0, 10), (0, 0), -0.01)]))
         sides = {
             "a road reaching up to it": (block(-6, 0, -0.09, 0.01), []),
-            "a road lower than its foot": (block(-6, 0, -0.09, -0.005), [((0, 10), (0, 0), 0.0)]),
-            "another block above the lawn": (block(-6, 0, -0.01, 0.07), []),
-            "a road along part of it": ((-6, 0, 0, 4, -0.09, 0.01), [((0, 10), (0, 4), 0.0)]),
+            "a road lower than its foot": (block(-6, 0, -0.09, -0.015), [((0, 10), (0, 0), -0.01)]),
+            "another block above the lawn": (block(-6, 0, -0.012, 0.07), []),
+            "a road along part of it": ((-6, 0, 0, 4, -0.09, 0.01), [((0, 10), (0, 4), -0.01)]),
         }
         for why, (beside, west) in sides.items():
             with self.subTest(why):
-                walls = [w for w in level_grass.skirts([on_lawn, beside]) if w[2] == 0.0 and w[0][0] == w[1][0] == 0]
+                walls = [w for w in level_grass.skirts([on_lawn, beside]) if w[2] == -0.01 and w[0][0] == w[1][0] == 0]
                 self.assertEqual(walls, west)
         self.assertEqual(level_grass.skirts([block(0, 4, -0.09, 0.01)]), [])   # reaching through the grass
 

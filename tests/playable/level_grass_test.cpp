@@ -218,11 +218,20 @@ protected:
         ASSERT_TRUE(gm);
         for (std::size_t i = 0; i < gm->Levels.size(); ++i)
             if (engine::Object* root = gm->Levels[i].get()) levels().push_back(readLevel(*root, static_cast<int>(i) + 1));
+        for (const char* cover : {"Environment/Rain/Wet Ground", "Environment/Snow/Snow Cover"}) {
+            engine::Object* o = engine->find(cover);
+            ASSERT_TRUE(o) << cover;
+            weatherGround() = std::min(weatherGround(), o->transform().position().y);
+        }
         std::filesystem::remove_all(launch.saveDir);
     }
     static std::vector<Level>& levels() {
         static std::vector<Level> all;
         return all;
+    }
+    static float& weatherGround() {   // the lowest of the ground covers rain and snow lay over the lawn
+        static float y = kHalf;
+        return y;
     }
 };
 
@@ -260,6 +269,13 @@ TEST_F(LevelGrass, SkirtsFaceTheLawn) {
             EXPECT_FALSE(onLawn(level, at - way * 1e-4f)) << level.name << ": a skirt over the lawn at x " << at.x << ", z "
                                                           << at.y;
         }
+}
+
+// In rain and snow a skirt standing above their ground covers would show green through them.
+TEST_F(LevelGrass, SkirtsStayUnderTheWeathersGroundCovers) {
+    for (const Level& level : levels())
+        for (const Triangle& t : level.skirts)
+            for (const glm::vec3& p : t) ASSERT_LT(p.y, weatherGround()) << level.name << " at x " << p.x << ", z " << p.z;
 }
 
 // The grass texture lies over the square as it did over the one box's top: u along the
