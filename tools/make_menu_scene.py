@@ -68,9 +68,12 @@ def splash_scene():
 # ---- the 3D showroom behind the menus ------------------------------------------------
 
 def showroom():
-    # Off to the left of the turntable, so the car stands to the right of the details panel.
+    # Off to the left of the turntable, so the car stands to the right of the details panel; on
+    # a tall screen, in line with it and further back, looking down on it, so the car stands
+    # whole between the garage's heading and its details panel.
     camera = obj("Showroom Camera", [{"type": "Camera", "fieldOfView": 50, "near": 0.1, "far": 200,
-                                      "clearColor": [0.16, 0.18, 0.24, 1]}, {"type": "AudioListener"}],
+                                      "clearColor": [0.16, 0.18, 0.24, 1]}, {"type": "AudioListener"},
+                                     {"type": "PortraitPose", "position": [0, 2.4, -9.5], "rotation": [18, 0, 0]}],
                  transform={"position": [-2.2, 2.4, -8.5], "rotation": [11, 0, 0]})
     sun = obj("Sun", [{"type": "Light", "color": [1, 0.96, 0.9, 1], "intensity": 1.1}],
               transform={"position": [0, 20, 0], "rotation": [55, -35, 0]})

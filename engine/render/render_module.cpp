@@ -10,6 +10,7 @@
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/portrait_pose.h"
 #include "engine/render/render_steps.h"
 #include "engine/render/render_system.h"
 #include "engine/render/skybox.h"
@@ -34,6 +35,7 @@ void registerRenderTypes() {
     r.add<MeshRenderer>();
     r.add<SpriteRenderer>();
     r.add<ParticleSystem>();
+    r.add<PortraitPose>();
     r.add<Skybox>();
     setMeshBoundsProvider(rendererBounds);
     scenarioSteps().addStep("screenshot", screenshotStep);
