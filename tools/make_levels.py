@@ -2,7 +2,9 @@
 """Writes the game's levels from the course descriptions below.
 
 For every level it writes assets/levels/level_NN.json (the course, its objects and the
-solution path the autopilot drives), then the level list of the level scene
+solution path the autopilot drives) and its lawn, assets/models/grass/level_NN.obj (the
+grass less what the course's ground cover hides, see level_grass.py), then the level list
+of the level scene
 (assets/scenes/game_play.json: the GameManager's "Levels" and the level includes) and the
 descriptions of the level pages (assets/menus/level_pages.json; run
 tools/make_menu_scene.py after it). Running it again gives the same files:
