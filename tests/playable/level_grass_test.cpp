@@ -1,9 +1,11 @@
 // Every shipped level's grass, as the loaded level scene holds it: a flat lawn 400 m square
 // at the grass's height, facing up, its texture laid by world position, in triangles that
 // meet edge to edge (a corner in the middle of a neighbour's edge leaves a crack on the
-// rasterizer). And no holes: every point of the square is under that grass or under an
-// opaque block that stands still on the lawn in that level (nothing on it but its renderer
-// and a solid collider, no tag, named by no reference, spanning the grass's top).
+// rasterizer); skirts of grass standing only where the lawn runs up to a block, facing the
+// lawn, and lower than the rain's and snow's ground covers. And no holes: every point of the
+// square is under that grass or under an opaque block that stands still on the lawn in that
+// level (nothing on it but its renderer and a solid collider, no tag, named by no
+// reference) and spans the grass's top, or stands a little above it, skirted all round.
 #include <algorithm>
 #include <array>
 #include <filesystem>
