@@ -33,7 +33,9 @@ int runScenarios(const CommandLine& c, const std::filesystem::path& dataDir) {
 std::string sceneFileName(const std::string& file) {
     std::string error;
     engine::Json doc = engine::readJsonFile(file, error);
-    if (doc.is_object() && doc.contains("name") && doc["name"].is_string()) return doc["name"].get<std::string>();
+    // An empty name would pick the build's first scene instead of this file.
+    if (doc.is_object() && doc.contains("name") && doc["name"].is_string() && !doc["name"].get_ref<const std::string&>().empty())
+        return doc["name"].get<std::string>();
     return file;
 }
 

@@ -43,6 +43,10 @@ TEST_F(CliTest, BadCommandLinesPrintOneLineAndTheUsageAndExitTwo) {
         {"--fps-cap -1", "--fps-cap takes frames per second"},
         {"--fps-cap 5000", "--fps-cap takes frames per second"},
         {"--fps-cap fast", "curbside:"},
+        {"--fps 0", "--fps takes frames per second"},
+        {"--fps nan", "--fps takes frames per second"},
+        {"--scene ''", "--scene takes a scene name"},
+        {"--scene-file ''", "--scene-file takes a file name"},
     };
     for (const BadArgs& c : cases) {
         Outcome run = curbside(std::string(c.args) + " " + saveDir());
@@ -85,6 +89,11 @@ TEST_F(CliTest, ABadStartupSceneExitsTwoNamingFileAndPath) {
     EXPECT_NE(run.output.find("objects[0].components[0]: unknown component type 'NoSuchType'"), std::string::npos) << run.output;
     std::string broken = write("broken.json", "{ not json");
     EXPECT_EQ(curbside("--headless --frames 1 --scene-file " + broken + " " + saveDir()).status, 2);
+    // A file naming itself "" is still the scene that opens, not the build's first one.
+    std::string nameless = write("nameless.json", R"({ "name": "", "objects": [ { "name": "A", "components": [ { "type": "NoSuchType" } ] } ] })");
+    Outcome namelessRun = curbside("--headless --frames 1 --scene-file " + nameless + " " + saveDir());
+    EXPECT_EQ(namelessRun.status, 2) << namelessRun.output;
+    EXPECT_NE(namelessRun.output.find("unknown component type 'NoSuchType'"), std::string::npos) << namelessRun.output;
 }
 
 TEST_F(CliTest, HeadlessRunsOfEmptyAndLargeScenesExitZero) {
