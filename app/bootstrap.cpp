@@ -82,9 +82,12 @@ std::unique_ptr<engine::Engine> launchEngine(const engine::Launch& launch, std::
         error = "no scene '" + first + "' in the build";
         return nullptr;
     }
+    // The first line the failed load logs says why; the engine's own "could not be loaded"
+    // line after it says only that.
+    std::size_t logged = engine->log().lines().size();
     if (!engine->openScene(first)) {
         const auto& lines = engine->log().lines();
-        error = "the startup scene '" + first + "' did not load" + (lines.empty() ? "" : ": " + lines.back());
+        error = "the startup scene '" + first + "' did not load" + (lines.size() > logged ? ": " + lines[logged] : "");
         return nullptr;
     }
     if (!setAside.empty()) ProgressResetNotice::show(*engine, setAside);

@@ -86,7 +86,10 @@ TEST_F(CliTest, ABadStartupSceneExitsTwoNamingFileAndPath) {
     std::string bad = write("bad.json", R"({ "name": "Bad", "objects": [ { "name": "A", "components": [ { "type": "NoSuchType" } ] } ] })");
     Outcome run = curbside("--headless --frames 1 --scene-file " + bad + " " + saveDir());
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("objects[0].components[0]: unknown component type 'NoSuchType'"), std::string::npos) << run.output;
+    // The command line's own last word says why, not only that it failed.
+    EXPECT_NE(run.output.find("did not load: " + bad + ": objects[0].components[0]: unknown component type 'NoSuchType'"),
+              std::string::npos)
+        << run.output;
     std::string broken = write("broken.json", "{ not json");
     EXPECT_EQ(curbside("--headless --frames 1 --scene-file " + broken + " " + saveDir()).status, 2);
     // A file naming itself "" is still the scene that opens, not the build's first one.
