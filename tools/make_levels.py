@@ -1280,11 +1280,12 @@ def pages_text(levels):
 
 def outputs(levels):
     """Every file this script writes, by its path under assets/, with its text."""
-    files = {"levels/level_%02d.json" % L.n: json_text(L.document()) for L in levels}
+    documents = {L.n: L.document() for L in levels}
+    files = {"levels/level_%02d.json" % L.n: json_text(documents[L.n]) for L in levels}
     files["scenes/game_play.json"] = level_list_text(levels)
     scene_refs = level_grass.references(json.loads(files["scenes/game_play.json"]))
     for L in levels:
-        files[L.grass_mesh()] = level_grass.level_grass(L.document(), scene_refs)
+        files[L.grass_mesh()] = level_grass.level_grass(documents[L.n], scene_refs)
     files["menus/level_pages.json"] = pages_text(levels)
     return files
 
