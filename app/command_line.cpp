@@ -44,7 +44,7 @@ std::string validate(const CommandLine& c) {
     if (c.scene && c.sceneFile) return "--scene and --scene-file cannot be used together";
     if (c.frames && *c.frames < 0) return "--frames takes a number of frames from 0";
     // Written as what holds, so "nan" (which compares false both ways) is refused too.
-    if (!(c.launch.fps > 0 && c.launch.fps <= 1000)) return "--fps takes frames per second between 1 and 1000";
+    if (!(c.launch.fps >= 1 && c.launch.fps <= 1000)) return "--fps takes frames per second between 1 and 1000";
     if (c.fpsCap < 0 || c.fpsCap > 1000) return "--fps-cap takes frames per second between 0 (no cap) and 1000";
     if (c.scenarioMode && c.scenarios.empty()) return "scenario needs at least one file";
     if (c.record && !(c.headless && c.autopilot && c.level && *c.level != "all"))

@@ -45,6 +45,7 @@ TEST_F(CliTest, BadCommandLinesPrintOneLineAndTheUsageAndExitTwo) {
         {"--fps-cap fast", "curbside:"},
         {"--fps 0", "--fps takes frames per second"},
         {"--fps nan", "--fps takes frames per second"},
+        {"--fps 0.5", "--fps takes frames per second"},
         {"--scene ''", "--scene takes a scene name"},
         {"--scene-file ''", "--scene-file takes a file name"},
     };
