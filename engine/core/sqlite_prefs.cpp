@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -35,6 +37,16 @@ bool quickCheck(sqlite3* db, std::string& verdict, int& code) {
 }
 
 }  // namespace
+
+// The game writes 32-bit values only; a larger one (an edited or foreign file) is held at
+// the nearest value that fits rather than wrapped, so a huge balance does not turn negative.
+std::int32_t SqlitePrefs::readInt(const char* key, std::int64_t stored) {
+    auto held = std::clamp<std::int64_t>(stored, INT32_MIN, INT32_MAX);
+    if (held != stored)
+        log_.write("Preference '" + std::string(key) + "' holds " + std::to_string(stored) + ", out of range; read as " +
+                   std::to_string(held));
+    return static_cast<std::int32_t>(held);
+}
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::tryOpen(const std::string& path, Log& log, Opened& outcome, std::string& error) {
     sqlite3* db = nullptr;
@@ -120,7 +132,7 @@ SqlitePrefs::Opened SqlitePrefs::load(std::string& error) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
             values_[key] = std::string(text ? text : "");
         } else {
-            values_[key] = static_cast<std::int32_t>(sqlite3_column_int64(select, 1));
+            values_[key] = readInt(key, sqlite3_column_int64(select, 1));
         }
     }
     sqlite3_finalize(select);

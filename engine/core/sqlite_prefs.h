@@ -36,6 +36,7 @@ private:
     SqlitePrefs(sqlite3* db, Log& log) : db_(db), log_(log) {}
     static std::unique_ptr<SqlitePrefs> tryOpen(const std::string& path, Log& log, Opened& outcome, std::string& error);
     Opened load(std::string& error);
+    std::int32_t readInt(const char* key, std::int64_t stored);
 
     sqlite3* db_;
     sqlite3_stmt* upsert_ = nullptr;

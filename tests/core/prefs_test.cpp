@@ -70,6 +70,27 @@ TEST_F(PrefsTest, FileStoreFollowsTheRulesAndKeepsEntriesAcrossOpens) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+// Written by something other than the game: numbers past 32 bits hold at the nearest end
+// instead of wrapping (a balance of 3 billion must not come back negative), each said once.
+TEST_F(PrefsTest, StoredNumbersPast32BitsAreHeldAtTheNearestEnd) {
+    SqlitePrefs::open(file, log);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "INSERT INTO prefs (key, int_value) VALUES ('Cash', 3000000000), ('Debt', -3000000000), "
+                 "('Level', 2147483647), ('Low', -2147483648)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    auto p = SqlitePrefs::open(file, log);
+    const struct {
+        const char* key;
+        std::int32_t read;
+    } cases[] = {{"Cash", 2147483647}, {"Debt", -2147483647 - 1}, {"Level", 2147483647}, {"Low", -2147483647 - 1}};
+    for (const auto& c : cases) EXPECT_EQ(p->getInt(c.key), c.read) << c.key;
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0], "Preference 'Cash' holds 3000000000, out of range; read as 2147483647");
+}
+
 TEST_F(PrefsTest, AWriteIsOnDiskWhenTheCallReturns) {
     auto writer = SqlitePrefs::open(file, log);
     writer->setInt("Level", 4);
