@@ -57,11 +57,17 @@ bool Engine::openScene(const std::string& name) {
     }
     std::unique_ptr<Scene> built = source_->build(*this, name);
     if (!built) {
-        log_.write("Scene '" + name + "' could not be loaded; staying in '" + scene_->name() + "'");
+        logLoadFailure(name);
         return false;
     }
     switchScene(std::move(built));
     return true;
+}
+
+// Before the first scene opens there is nowhere to stay: the empty start scene has no name.
+void Engine::logLoadFailure(const std::string& name) {
+    std::string stay = scene_->name().empty() ? "" : "; staying in '" + scene_->name() + "'";
+    log_.write("Scene '" + name + "' could not be loaded" + stay);
 }
 
 void Engine::openScene(std::unique_ptr<Scene> built) { switchScene(std::move(built)); }
@@ -321,7 +327,7 @@ void Engine::advanceAsyncLoad() {
     if (asyncBuilt_) {
         asyncLoad_->progress = kBuiltProgress;
     } else {
-        log_.write("Scene '" + asyncLoad_->scene + "' could not be loaded; staying in '" + scene_->name() + "'");
+        logLoadFailure(asyncLoad_->scene);
         asyncLoad_->failed = true;
         asyncLoad_->isDone = true;
     }

@@ -183,6 +183,7 @@ private:
     void suspendedFrame();
     void finishFrame();
     void switchScene(std::unique_ptr<Scene> next);
+    void logLoadFailure(const std::string& name);
     void advanceAsyncLoad();
 
     Options options_;

@@ -326,3 +326,16 @@ TEST_F(SceneLoaderTest, BackgroundLoadOfABadSceneFailsAndStaysInTheOpenScene) {
     EXPECT_TRUE(named) << "the problem names where it is";
 }
 }  // namespace
+
+namespace {
+// Before any scene has opened, a failed load has no scene to stay in and says only that it failed.
+TEST_F(SceneLoaderTest, AFirstSceneThatFailsToLoadNamesNoSceneToStayIn) {
+    Json yard = coneYard();
+    yard["objects"][1]["children"][4]["components"] = Json::array({{{"type", "Holder"}, {"marker", "@Nowhere"}}});
+    auto catalog = std::make_unique<SceneCatalog>(dir);
+    catalog->addInline("Yard", yard, dir);
+    engine.setSceneSource(std::move(catalog));
+    EXPECT_FALSE(engine.openScene("Yard"));
+    EXPECT_EQ(engine.log().lines().back(), "Scene 'Yard' could not be loaded");
+}
+}  // namespace
