@@ -1254,8 +1254,9 @@ def json_text(doc):
 
 
 def level_list_text(levels):
-    """The level scene with its GameManager's Levels list, the level includes and the night
-    lights (every vehicle's headlights, every level's lamps, the distant town's windows)."""
+    """The level scene with its GameManager's Levels list, the level includes, the night
+    lights (every vehicle's headlights, every level's lamps, the distant town's windows) and
+    the lawns that rain and snow cover."""
     text = open(os.path.join(ASSETS, "scenes", "game_play.json")).read()
     names = ",\n".join('      "@Level %d"' % L.n for L in levels)
     text, n1 = re.subn(r'("Levels": \[\n)(?:\s*"@Level \d+",?\n)+(\s*\])', lambda m: m.group(1) + names + "\n" + m.group(2),
@@ -1267,7 +1268,10 @@ def level_list_text(levels):
               + ['"@Skyline/Night Windows"'])
     text, n3 = re.subn(r'"nightLights": \[[^\]]*\]', lambda m: '"nightLights": [\n' + ",\n".join(
         "      " + x for x in lights) + "\n     ]", text, count=1)
-    assert n1 == 1 and n2 == 1 and n3 == 1, "the level scene's level list or night lights were not found"
+    lawns = ",\n".join('      "@Level %d/Grass"' % L.n for L in levels)
+    text, n4 = re.subn(r'("nightLights": \[[^\]]*\])(?:,\n\s*"dryGround": \[[^\]]*\])?',
+                       lambda m: m.group(1) + ',\n     "dryGround": [\n' + lawns + "\n     ]", text, count=1)
+    assert n1 == 1 and n2 == 1 and n3 == 1 and n4 == 1, "the level scene's level list or night lights were not found"
     return text
 
 

@@ -19,8 +19,10 @@ void EnvironmentSetting::SetWeather() {
         lightTheNight();
     } else if (weather == "Raining") {
         if (auto* rain = need(rainParticles, "rainParticles")) rain->setActive(true);
+        setAllActive(dryGround, false);
     } else if (weather == "Snow") {
         if (auto* snow = need(snowParticles, "snowParticles")) snow->setActive(true);
+        setAllActive(dryGround, false);
     }
 }
 
@@ -40,6 +42,7 @@ void EnvironmentSetting::reflect(engine::Reflect<EnvironmentSetting>& r) {
         .field("nightSunIntensity", &EnvironmentSetting::nightSunIntensity)
         .field("nightAmbientColor", &EnvironmentSetting::nightAmbientColor)
         .field("nightLights", &EnvironmentSetting::nightLights)
+        .field("dryGround", &EnvironmentSetting::dryGround)
         .op("SetWeather", &EnvironmentSetting::SetWeather);
 }
 

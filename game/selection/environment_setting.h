@@ -1,7 +1,7 @@
 // EnvironmentSetting: applies the stored weather to the level scene. "Sunny" and "Night"
 // change the sky (night also dims the sun and the ambient light and shows nightLights);
-// "Raining" and "Snow" show their particles under the scene's own sky. Any other value
-// changes nothing.
+// "Raining" and "Snow" show their particles under the scene's own sky, and hide dryGround
+// (the lawns their ground covers lie over). Any other value changes nothing.
 #pragma once
 #include <vector>
 
@@ -31,6 +31,9 @@ public:
     float nightSunIntensity = 0.15f;
     glm::vec4 nightAmbientColor{0.1f, 0.11f, 0.18f, 1};
     std::vector<engine::ObjectRef> nightLights;
+    // Hidden under rain and snow, whose opaque ground covers lie over it: drawn, it would only
+    // be painted over again.
+    std::vector<engine::ObjectRef> dryGround;
 
     void SetWeather();
 

@@ -66,6 +66,7 @@ public:
         env.nightSkybox = library("night_sky");
         env.sun = &sun;
         env.nightLights = {engine.find("Headlight")};
+        env.dryGround = {&engine.scene().createObject("Lawn")};
         return env;
     }
     bool shown(const char* path) { return engine.find(path)->activeSelf(); }
@@ -101,6 +102,7 @@ TEST(EnvironmentSettingTest, TheStoredWeatherPicksTheSkyTheParticlesAndTheLight)
         EXPECT_EQ(level.shown("Rain"), c.rain) << at;
         EXPECT_EQ(level.shown("Snow"), c.snow) << at;
         EXPECT_EQ(level.shown("Headlight"), c.night) << at;
+        EXPECT_EQ(level.shown("Lawn"), !c.rain && !c.snow) << at << ": a cover lies over the lawn in rain and snow";
         EXPECT_LT(level.sun.intensity, c.night ? 0.5f : 2.0f) << at;
         EXPECT_GT(level.sun.intensity, c.night ? 0.0f : 1.0f) << at;
         EXPECT_EQ(level.sky.ambientColor == LevelLook::kDayAmbient, !c.night) << at;
