@@ -2,9 +2,9 @@
 // level (the one with the most objects): logic, physics and, in the rendered case, an
 // offscreen 1280x720 render. Ten seconds of frames per run; median and 99th percentile,
 // and the heap allocations per frame. Also the level at rest (no allocation expected), the
-// rendered frame standing with and without the rear view, the floor under that frame (its
-// triangles in one draw), the level scene's load and a cold start to the first rendered
-// frame. The standing frames and the floor also count the fragments and primitives of one
+// rendered frame standing with and without the rear view and in each weather, the floor
+// under that frame (its triangles in one draw), the level scene's load and a cold start to
+// the first rendered frame. The standing frames and the floor also count the fragments and primitives of one
 // frame, which repeat exactly where times do not; the standing frames also their UI draws.
 #include <algorithm>
 #include <chrono>
@@ -38,10 +38,12 @@ engine::Launch benchLaunch() {
     return launch;
 }
 
-std::unique_ptr<engine::Engine> launchLevel(int level) {
+// `weather`: as the mode dialog stores it; empty, the game's default.
+std::unique_ptr<engine::Engine> launchLevel(int level, const std::string& weather = "") {
     std::string error;
     auto engine = curbside::launchEngine(benchLaunch(), error, [&](engine::Engine& e) {
         if (level > 0) e.prefs().setInt("Level", level);
+        if (!weather.empty()) e.prefs().setString("Weather", weather);
     });
     return engine;
 }
@@ -149,8 +151,8 @@ struct Standing {
     std::unique_ptr<engine::OffscreenView> view;
 };
 
-Standing standAfterIntro(int gear) {
-    Standing s{launchLevel(heaviestLevel()), nullptr};
+Standing standAfterIntro(int gear, const std::string& weather = "") {
+    Standing s{launchLevel(heaviestLevel(), weather), nullptr};
     std::string error;
     auto* gm = s.engine ? s.engine->scene().findObjectOfType<game::GameManager>() : nullptr;
     if (!gm || !gm->playerCarController.get()) return s;
@@ -177,11 +179,11 @@ void countOneFrame(benchmark::State& state, Draw draw) {
 
 // Rendered frames standing in drive or in reverse: the difference is what the rear view's
 // picture costs (the panel and its camera come up in reverse).
-void standingRendered(benchmark::State& state, int gear) {
+void standingRendered(benchmark::State& state, int gear, const std::string& weather = "") {
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
-        Standing s = standAfterIntro(gear);
+        Standing s = standAfterIntro(gear, weather);
         if (!s.view) return state.SkipWithError("no level or no offscreen context");
         state.ResumeTiming();
         for (int i = 0; i < kFrames / 2; ++i) {
@@ -200,6 +202,14 @@ void standingRendered(benchmark::State& state, int gear) {
 
 void BM_FrameRenderedStanding(benchmark::State& state) { standingRendered(state, 0); }
 void BM_FrameRenderedStandingRearView(benchmark::State& state) { standingRendered(state, 1); }
+
+// The same frame in each weather the player can choose (the particles and ground covers of
+// rain and snow make those the dearest).
+const char* const kWeathers[] = {"Sunny", "Night", "Raining", "Snow"};
+void BM_FrameRenderedStandingInWeather(benchmark::State& state) {
+    standingRendered(state, 0, kWeathers[state.range(0)]);
+    state.SetLabel(kWeathers[state.range(0)]);
+}
 
 // The floor under BM_FrameRenderedStanding: its view's triangles in one draw call.
 void BM_OneDrawFloor(benchmark::State& state) {
@@ -245,6 +255,7 @@ BENCHMARK(BM_FrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRendered)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRenderedStanding)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRenderedStandingRearView)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRenderedStandingInWeather)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneDrawFloor)->Iterations(kFrames / 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAtRest)->Arg(0)->Arg(1)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
