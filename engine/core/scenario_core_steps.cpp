@@ -146,6 +146,8 @@ std::string expectPref(const Json& e, Engine& engine, FieldContext&) {
     auto value = engine.prefs().find(key);
     if (absent) return value ? "'" + key + "' never written, got a value" : "";
     if (!value) return (e.contains("equals") ? e["equals"].dump() : "a value") + ", got '" + key + "' never written";
+    // "absent": false alone asks only that the key was written.
+    if (v.has("absent") && !e.contains("equals") && !e.contains("approx") && !e.contains("gt") && !e.contains("lt")) return {};
     bool wantsString = e.contains("equals") && e["equals"].is_string();
     if (wantsString) {
         const auto* s = std::get_if<std::string>(&*value);
