@@ -39,4 +39,12 @@ std::string choiceOutOfRange(const CommandLine& c, const ChoiceRange& range) {
     return {};
 }
 
+std::string sceneOutOfBuild(const CommandLine& c, const engine::Launch& launch) {
+    if (!c.scene) return {};
+    engine::SceneCatalog catalog(launch.dataDir);
+    std::string ignored;
+    if (!catalog.loadIndex(ignored) || catalog.has(*c.scene)) return {};
+    return "--scene '" + *c.scene + "' is not a scene of this build";
+}
+
 }  // namespace curbside

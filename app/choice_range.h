@@ -20,4 +20,8 @@ ChoiceRange choiceRange(const engine::Launch& launch);
 // tell), else the line to show.
 std::string choiceOutOfRange(const CommandLine& c, const ChoiceRange& range);
 
+// Empty when the build's scene list has the scene --scene names (or it could not tell:
+// the launch then says why), else the line to show.
+std::string sceneOutOfBuild(const CommandLine& c, const engine::Launch& launch);
+
 }  // namespace curbside

@@ -99,11 +99,12 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
         return std::nullopt;
     }
     c.scenarioMode = scenario->parsed();
+    c.usage = app.help();
     std::string problem = validate(c);
     if (problem.empty() && !size.empty()) problem = parseSize(size, c.size);
     if (problem.empty() && !window.empty()) problem = parseSize(window, c.window);
     if (!problem.empty()) {
-        std::cerr << "curbside: " << problem << "\n" << app.help();
+        std::cerr << "curbside: " << problem << "\n" << c.usage;
         exitCode = 2;
         return std::nullopt;
     }

@@ -33,6 +33,7 @@ struct CommandLine {
     int fpsCap = 60;                     // windowed frames per second without vsync; 0: none
     bool scenarioMode = false;
     std::vector<std::string> scenarios;
+    std::string usage;                   // shown again when a choice proves not to be in the build
 };
 
 // The parsed command line, or nothing: then `exitCode` says how to leave (0 after --help

@@ -79,11 +79,12 @@ int runGame(const CommandLine& c, const std::filesystem::path& dataDir) {
         launch.addScenes = [file, name = launch.scene](engine::SceneCatalog& catalog) { catalog.addFile(name, file); };
     }
     if (c.replay) return curbside::runReplay(c, launch);
-    if ((c.level && *c.level != "all") || c.vehicle) {
-        if (std::string problem = curbside::choiceOutOfRange(c, curbside::choiceRange(launch)); !problem.empty()) {
-            std::cerr << "curbside: " << problem << "\n";
-            return 2;
-        }
+    std::string refused = curbside::sceneOutOfBuild(c, launch);
+    if (refused.empty() && ((c.level && *c.level != "all") || c.vehicle))
+        refused = curbside::choiceOutOfRange(c, curbside::choiceRange(launch));
+    if (!refused.empty()) {
+        std::cerr << "curbside: " << refused << "\n" << c.usage;
+        return 2;
     }
     // Headless or every level: the checking runs; otherwise the autopilot is a demo on screen.
     if (c.autopilot && ((c.headless && !c.screenshot) || (c.level && *c.level == "all")))

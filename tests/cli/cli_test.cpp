@@ -57,17 +57,20 @@ TEST_F(CliTest, BadCommandLinesPrintOneLineAndTheUsageAndExitTwo) {
     }
 }
 
-TEST_F(CliTest, ALevelOrVehicleTheBuildLacksExitsTwoNamingTheRange) {
+TEST_F(CliTest, AChoiceTheBuildLacksExitsTwoWithOneLineAndTheUsage) {
     const BadArgs cases[] = {
         {"--level 999", "curbside: --level 999 is not in this build: it has levels 1 to "},
         {"--vehicle 999", "curbside: --vehicle 999 is not in this build: it has vehicles 1 to "},
         {"--level 1 --vehicle 999", "--vehicle 999 is not in this build"},
         {"--headless --autopilot --level 999", "--level 999 is not in this build"},
+        {"--scene 'No Such Scene'", "curbside: --scene 'No Such Scene' is not a scene of this build"},
+        {"--scene 'No Such Scene' --level 1", "--scene 'No Such Scene' is not a scene of this build"},
     };
     for (const BadArgs& c : cases) {
         Outcome run = curbside(std::string(c.args) + " --headless --frames 1 " + saveDir());
         EXPECT_EQ(run.status, 2) << c.args << ": " << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << ": " << run.output;
+        EXPECT_NE(run.output.find("Usage:"), std::string::npos) << c.args;
         EXPECT_EQ(run.output.find("Stored"), std::string::npos) << c.args << ": nothing was clamped, nothing ran";
     }
 }
