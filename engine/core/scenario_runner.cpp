@@ -290,6 +290,17 @@ bool ScenarioRunner::run(const Json& doc, const fs::path& file, std::ostream& ou
     return true;
 }
 
+namespace {
+// The game keeps its numbers as floats: 0.3 in a scenario means the float nearest 0.3.
+bool sameNumber(const Json& actual, const Json& want) {
+    double a = actual.get<double>(), w = want.get<double>();
+    if (std::abs(a - w) < 1e-9) return true;
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    bool floats = actual.is_number_float() || want.is_number_float();
+    return floats && std::abs(a) <= kFloatMax && std::abs(w) <= kFloatMax && static_cast<float>(a) == static_cast<float>(w);
+}
+}  // namespace
+
 std::string compareValue(const Json& actual, const Json& e) {
     constexpr double kAny = std::numeric_limits<double>::max();
     StepValues v(e);
@@ -314,7 +325,7 @@ std::string compareValue(const Json& actual, const Json& e) {
     if (!v.has("equals")) return "an expectation with equals, approx, gt or lt";
     const Json& want = v.value("equals");
     bool same = actual == want;
-    if (!same && actual.is_number() && want.is_number()) same = std::abs(actual.get<double>() - want.get<double>()) < 1e-9;
+    if (!same && actual.is_number() && want.is_number()) same = sameNumber(actual, want);
     return same ? "" : excerpt(want) + ", got " + excerpt(actual);
 }
 

@@ -1,0 +1,34 @@
+// How a scenario's expectation compares a value the game reports with the one it names.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/scenario_runner.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    engine::Json actual;
+    const char* expectation;
+    bool holds;
+};
+
+TEST(ScenarioCompare, EqualsTakesAFloatFieldAtFloatPrecisionAndNothingLooser) {
+    const Case cases[] = {
+        {"a float field against its decimal", engine::Json(static_cast<double>(0.3f)), R"({"equals": 0.3})", true},
+        {"a float position against its decimal", engine::Json(static_cast<double>(118.3f)), R"({"equals": 118.3})", true},
+        {"the next float up is another value", engine::Json(static_cast<double>(std::nextafter(0.3f, 1.0f))), R"({"equals": 0.3})", false},
+        {"a nearby decimal is another value", engine::Json(static_cast<double>(0.3f)), R"({"equals": 0.31})", false},
+        {"whole numbers stay exact", engine::Json(16777217), R"({"equals": 16777216})", false},
+        {"a whole float equals its integer", engine::Json(595.0), R"({"equals": 595})", true},
+        {"beyond the float range", engine::Json(1e300), R"({"equals": 1.0000001e300})", false},
+        {"a number is not its text", engine::Json(1), R"({"equals": "1"})", false},
+    };
+    for (const Case& c : cases) {
+        std::string problem = engine::compareValue(c.actual, engine::Json::parse(c.expectation));
+        EXPECT_EQ(problem.empty(), c.holds) << c.what << ": " << problem;
+    }
+}
+
+}  // namespace
