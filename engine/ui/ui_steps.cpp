@@ -21,10 +21,13 @@ std::optional<PointerEvent::Phase> phaseNamed(const std::string& name) {
 }  // namespace
 
 std::string clickStep(const Json& step, Engine& engine, FieldContext&) {
-    const Json& path = step["click"];
-    if (!path.is_string()) return "an object path, got " + jsonKind(path);
-    std::string where = "'" + clipped(path.get<std::string>()) + "'";
-    Object* object = engine.find(path.get<std::string>());
+    const Json& given = step["click"];
+    if (!given.is_string()) return "an object path, got " + jsonKind(given);
+    // Written with or without the '@' of a reference, as the other steps take a path.
+    std::string path = given.get<std::string>();
+    if (path.starts_with('@')) path.erase(0, 1);
+    std::string where = "'" + clipped(path) + "'";
+    Object* object = engine.find(path);
     if (!object) return "a button at " + where + ", got no object";
     auto* button = object->getComponent<Button>();
     auto* toggle = object->getComponent<Toggle>();

@@ -74,6 +74,8 @@ TEST_F(SceneAndStepsTest, ClickStepNeedsAnActiveInteractableButton) {
     button.onClick.addListener([&] { ++clicks; });
     EXPECT_EQ(run({{"click", "Canvas/Pause"}}), "");
     EXPECT_EQ(clicks, 1) << "pressed at once";
+    EXPECT_EQ(run({{"click", "@Canvas/Pause"}}), "") << "a path written as a reference";
+    EXPECT_EQ(clicks, 2);
     button.interactable = false;
     EXPECT_EQ(run({{"click", "Canvas/Pause"}}), "an interactable button at 'Canvas/Pause', got one that is not");
     button.interactable = true;
@@ -81,7 +83,7 @@ TEST_F(SceneAndStepsTest, ClickStepNeedsAnActiveInteractableButton) {
     EXPECT_EQ(run({{"click", "Canvas/Pause"}}), "an active button at 'Canvas/Pause', got an inactive one");
     EXPECT_EQ(run({{"click", "Canvas/Nope"}}), "a button at 'Canvas/Nope', got no object");
     EXPECT_EQ(run({{"click", "Canvas"}}), "a button at 'Canvas', got an object without one");
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(SceneAndStepsTest, PointerStepIsDeliveredInTheNextFrame) {
