@@ -82,6 +82,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     app.add_option("--fps-cap", c.fpsCap, "Frames per second of a window without vsync (default 60, 0: no cap)");
     CLI::App* scenario = app.add_subcommand("scenario", "Run scenario files headless; a PASS/FAIL line per file");
     scenario->add_option("files", c.scenarios, "Scenario files")->required();
+    scenario->fallthrough();   // the options may follow the files too
 
     try {
         app.parse(argc, argv);

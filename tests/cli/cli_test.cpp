@@ -188,4 +188,16 @@ TEST_F(CliTest, ScenarioCommandReportsEachFile) {
     EXPECT_NE(run.output.find("FAIL " + unknown + ": step 0: unknown step"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("FAIL " + (dir / "missing.json").string()), std::string::npos) << run.output;
 }
+
+TEST_F(CliTest, ScenarioOptionsGoBeforeOrAfterTheFiles) {
+    write("data/scenes/index.json", R"({ "Mine": "mine.json" })");
+    write("data/scenes/mine.json", R"({ "name": "Mine", "objects": [] })");
+    std::string file = write("mine.json", R"({ "scene": "Mine", "steps": [ { "frames": 1 }, { "expect": { "scene": "Mine" } } ] })");
+    std::string data = "--data " + (dir / "data").string();
+    for (const std::string& args : {data + " scenario " + file, "scenario " + file + " " + data}) {
+        Outcome run = curbside(args);
+        EXPECT_EQ(run.status, 0) << args << ": " << run.output;
+        EXPECT_NE(run.output.find("PASS " + file), std::string::npos) << args << ": " << run.output;
+    }
+}
 }  // namespace
