@@ -37,7 +37,7 @@ void GameOver::showFailed(const engine::ObjectRef& panel) {
     if (auto* next = need(NextButton, "NextButton")) next->setActive(false);
 }
 
-// This panel unlocks up to level 10 only.
+// This panel unlocks up to level 10 only, one level at a time.
 void GameOver::showCleared() {
     engine::Prefs& prefs = engine().prefs();
     playIfSet(*this, LevelCompleteSound, "LevelCompleteSound");
@@ -45,7 +45,8 @@ void GameOver::showCleared() {
     if (auto* stars = holder ? holder->getComponent<GameOverStars>() : nullptr)
         stars->ShowStars(prefs.getInt("LevelPoints", 0));
     int level = prefs.getInt("Level", 0);
-    if (level <= 9 && level >= prefs.getInt("UnlockedLevels", 0)) prefs.setInt("UnlockedLevels", level + 1);
+    int unlocked = prefs.getInt("UnlockedLevels", 0);
+    if (level <= 9 && level >= unlocked) prefs.setInt("UnlockedLevels", unlocked + 1);
     growPanel(LevelClear);
 }
 

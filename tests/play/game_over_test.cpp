@@ -109,7 +109,8 @@ TEST_F(GameOverTest, ClearedShowsStarsForThePointsAndUnlocksUpToLevelTen) {
     struct Case {
         int level, unlocked, points, unlockedAfter, stars;
     };
-    const Case cases[] = {{3, 3, 5, 4, 2}, {3, 5, 8, 5, 3}, {9, 9, 2, 10, 1}, {10, 10, 7, 10, 0}};
+    // A level past the unlocked count still unlocks just one more.
+    const Case cases[] = {{3, 3, 5, 4, 2}, {3, 5, 8, 5, 3}, {5, 2, 2, 3, 1}, {9, 9, 2, 10, 1}, {10, 10, 7, 10, 0}};
     for (const auto& c : cases) {
         engine.scene().clear();
         engine.prefs().setString("LevelStatus", "LevelClear");
