@@ -65,7 +65,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     app.add_flag("--headless", c.headless, "Run without a window or GPU");
     app.add_option("--frames", c.frames, "Run this many frames, then exit");
     app.add_option("--data", c.dataDir, "Asset folder (default: the installed data, else assets/ of the build)");
-    app.add_option("--save-dir", c.saveDir, "Save folder (default: $CURBSIDE_SAVE_DIR, $XDG_DATA_HOME/curbside)");
+    app.add_option("--save-dir", c.saveDir, "Save folder (default: $CURBSIDE_SAVE_DIR, else $XDG_DATA_HOME/curbside, else ~/.local/share/curbside)");
     app.add_option("--seed", c.launch.seed, "Random seed");
     app.add_option("--fps", c.launch.fps, "Frame rate of headless runs");
     app.add_option("--scene", c.scene, "Open this scene of the build instead of the first");
