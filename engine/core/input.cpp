@@ -25,10 +25,10 @@ std::string canonicalKeyName(std::string_view name) {
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     if (key == "enter") return "return";
     if (key == "esc" || key == "back" || key == "ac back") return "escape";
-    if (key == "left arrow") return "left";
-    if (key == "right arrow") return "right";
-    if (key == "up arrow") return "up";
-    if (key == "down arrow") return "down";
+    if (key == "left arrow" || key == "leftarrow") return "left";
+    if (key == "right arrow" || key == "rightarrow") return "right";
+    if (key == "up arrow" || key == "uparrow") return "up";
+    if (key == "down arrow" || key == "downarrow") return "down";
     return key;
 }
 
@@ -52,7 +52,10 @@ void Input::beginFrame() {
     for (auto& [key, down] : queuedKeys_) {
         if (down) {
             if (held_.insert(key).second) down_.insert(key);
-        } else if (held_.erase(key)) {
+        } else {
+            // A release counts even without a press seen first (a scenario's lone "up",
+            // a key already held when the window got the focus).
+            held_.erase(key);
             up_.insert(key);
         }
     }

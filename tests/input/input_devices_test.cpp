@@ -88,6 +88,21 @@ TEST_F(InputDevicesTest, KeysArriveByNameOncePerPress) {
     }
 }
 
+// A key already held when the window got the focus, or a scenario's lone "up": the
+// release is still a release, under any of its names.
+TEST_F(InputDevicesTest, AReleaseCountsWithoutItsPress) {
+    keyEvent(SDLK_ESCAPE, false);
+    frame();
+    EXPECT_TRUE(engine.input().getKeyUp("escape"));
+    EXPECT_FALSE(engine.input().getKeyDown("escape"));
+    EXPECT_FALSE(engine.input().getKey("escape"));
+    for (const char* name : {"LeftArrow", "left arrow", "Left"}) {
+        engine.input().queueKey(name, false);
+        frame();
+        EXPECT_TRUE(engine.input().getKeyUp("left")) << name;
+    }
+}
+
 TEST_F(InputDevicesTest, TypedTextAndWindowClose) {
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
