@@ -23,11 +23,11 @@ void VehicleSelection::start() {
 }
 
 void VehicleSelection::update() {
-    engine::Input& input = engine().input();
-    if (input.getKeyUp("left")) LeftArrowButton();
-    if (input.getKeyUp("right")) RightArrowButton();
-    if (input.getKeyUp("return")) Next();
-    if (input.getKeyUp("escape")) Back();
+    using engine::KeyCode;
+    if (keys_.released(engine(), KeyCode::Left)) LeftArrowButton();
+    if (keys_.released(engine(), KeyCode::Right)) RightArrowButton();
+    if (keys_.released(engine(), KeyCode::Return)) Next();
+    if (keys_.released(engine(), KeyCode::Escape)) Back();
 }
 
 // Shows Vehicles[index] alone, takes its data and refreshes the panel.

@@ -10,6 +10,7 @@
 #include "game/garage/game_economy.h"
 #include "game/garage/vehicle_data.h"
 #include "game/garage/vehicle_detail.h"
+#include "game/menus/page_keys.h"
 #include "game/menus/selection_manager.h"
 
 namespace game {
@@ -27,6 +28,7 @@ public:
     engine::ComponentRef<VehicleData> Vehicle;   // the data of the vehicle shown
     int selectedVehicle = 0;
 
+    void onEnable() override { keys_.opened(engine()); }
     void start() override;
     void update() override;
 
@@ -45,6 +47,8 @@ private:
     void setLeftRightButtons(int number, int min, int max);
     void show(int index);
     int lastIndex() const { return static_cast<int>(Vehicles.size()) - 1; }
+
+    PageKeys keys_;
 };
 
 }  // namespace game

@@ -35,11 +35,11 @@ void LevelSelection::start() {
 }
 
 void LevelSelection::update() {
-    engine::Input& input = engine().input();
-    if (input.getKeyDown("return")) Next();
-    if (input.getKeyUp("escape")) Back();
-    if (input.getKeyUp("left")) selectNumber(SelectedLevel - 1);
-    if (input.getKeyUp("right")) selectNumber(SelectedLevel + 1);
+    using engine::KeyCode;
+    if (keys_.pressed(engine(), KeyCode::Return)) Next();
+    if (keys_.released(engine(), KeyCode::Escape)) Back();
+    if (keys_.released(engine(), KeyCode::Left)) selectNumber(SelectedLevel - 1);
+    if (keys_.released(engine(), KeyCode::Right)) selectNumber(SelectedLevel + 1);
 }
 
 Level* LevelSelection::levelAt(int index) const {

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/menus/dialogue.h"
+#include "game/menus/page_keys.h"
 #include "game/menus/selection_manager.h"
 
 namespace game {
@@ -29,6 +30,7 @@ public:
     engine::ComponentRef<Dialogue> LevelLockDiaogue;
     std::vector<engine::ObjectRef> Levels;   // the level buttons in level order
 
+    void onEnable() override { keys_.opened(engine()); }
     void start() override;
     void update() override;
 
@@ -56,6 +58,7 @@ private:
     float animationSpeed = 0.1f;
     int UnlockedLevels = 1;
     int SelectedLevel = 1;
+    PageKeys keys_;
 };
 
 }  // namespace game
