@@ -75,6 +75,10 @@ void iBar::reflect(engine::Reflect<iBar>& r) {
         .field("BarSpeed", &iBar::BarSpeed)
         .field("currentValue", &iBar::currentValue)
         .field("maxValue", &iBar::maxValue)
+        // The properties by name as well, so scenes and scenarios can write them as fields.
+        .property<float>("CurrentValue", [](const iBar& b) { return b.CurrentValue(); },
+                         [](iBar& b, float v) { b.CurrentValue(v); })
+        .property<float>("MaxValue", [](const iBar& b) { return b.MaxValue(); }, [](iBar& b, float v) { b.MaxValue(v); })
         .op("CurrentValue", engine::Overload<float>{}(&iBar::CurrentValue))
         .op("MaxValue", engine::Overload<float>{}(&iBar::MaxValue))
         .op("UpDateUI", &iBar::UpDateUI)

@@ -113,6 +113,13 @@ TEST_F(IBarTest, ScenesAndScenariosWriteTheValueByName) {
     engine::Arg v = 62.5f;
     ASSERT_EQ(engine::callOp(bar, "CurrentValue", std::span<const engine::Arg>(&v, 1)), "");
     EXPECT_EQ(text.text, "62.5 %");
+    // Written as fields, the properties keep their rule and redraw.
+    setField(bar, "CurrentValue", 40);
+    EXPECT_EQ(text.text, "40 %");
+    setField(bar, "CurrentValue", 100.5);
+    setField(bar, "MaxValue", 80);
+    EXPECT_EQ(engine::readField(bar, "CurrentValue"), 40);
+    EXPECT_EQ(engine::readField(bar, "MaxValue"), 80);
 }
 
 TEST_F(IBarTest, AnUnsetBarIsReportedOnceAndSkipped) {
