@@ -20,7 +20,8 @@ void Parking::reflect(engine::Reflect<Parking>& r) {
         .field("parkingImage", &Parking::parkingImage)
         .field("frontTriger", &Parking::frontTriger)
         .field("rearTriger", &Parking::rearTriger)
-        .op("CheckParking", &Parking::CheckParking);
+        .op("CheckParking", &Parking::CheckParking)
+        .op("VehicleIsParked", &Parking::VehicleIsParked);
 }
 
 }  // namespace game

@@ -182,6 +182,13 @@ TEST_F(ParkingTest, CheckParkingFromLevelDataNeedsBothEnds) {
     EXPECT_TRUE(barShown());
 }
 
+TEST_F(ParkingTest, VehicleIsParkedFromLevelDataDetectsWhateverTheFlags) {
+    EXPECT_EQ(callOp(*parking, "VehicleIsParked", {}), "");
+    EXPECT_EQ(marker->color, kGreen);
+    EXPECT_TRUE(barShown());
+    EXPECT_EQ(bar->currentValue, 1);
+}
+
 TEST_F(ParkingTest, TaskBarFillsOnlyOnRequestDrawsEveryValueAndOnlyHides) {
     Object& taskBarObject = make("Task Bar");
     auto& widget = taskBarObject.addComponent<game::Bar>();
