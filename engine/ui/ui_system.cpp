@@ -52,15 +52,18 @@ EscapeAction* topmostEscapeAction(const UiLayout& layout) {
 }
 }  // namespace
 
+// A press and its release may fall in one frame, and a release may come without the press
+// (held before the window had focus): that release goes where its press would have gone.
 void UiSystem::routeEscape(Engine& engine) {
     Input& in = engine.input();
-    if (in.getKeyDown(KeyCode::Escape) && topmostEscapeAction(layout_)) {
-        in.consumeKey(KeyCode::Escape);
-        escapeTaken_ = true;
-    }
-    if (!in.getKeyUp(KeyCode::Escape) || !escapeTaken_) return;
+    const bool released = in.getKeyUp(KeyCode::Escape);
+    if (in.getKeyDown(KeyCode::Escape) || (released && escapePress_ == EscapePress::None))
+        escapePress_ = topmostEscapeAction(layout_) ? EscapePress::Action : EscapePress::Game;
+    const bool taken = escapePress_ == EscapePress::Action;
+    if (released) escapePress_ = EscapePress::None;
+    if (!taken) return;
     in.consumeKey(KeyCode::Escape);
-    escapeTaken_ = false;
+    if (!released) return;
     if (EscapeAction* action = topmostEscapeAction(layout_)) action->onEscape.invoke();
 }
 

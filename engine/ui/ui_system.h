@@ -42,7 +42,9 @@ private:
     std::vector<Ref<Button>> queuedPresses_;
     PointerRouter router_;
     KeyboardFocus focus_;
-    bool escapeTaken_ = false;   // an EscapeAction took the press: its release acts
+    // Who the last Escape press went to: its release goes there too.
+    enum class EscapePress { None, Action, Game };
+    EscapePress escapePress_ = EscapePress::None;
 };
 
 }  // namespace engine

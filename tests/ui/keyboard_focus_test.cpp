@@ -2,6 +2,8 @@
 // under it, and Return presses the focused control without the game seeing the key.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/escape_action.h"
 #include "engine/ui/toggle.h"
@@ -133,6 +135,24 @@ TEST_F(KeyboardFocusTest, EscapeGoesToTheTopmostEscapeActionAndNotToTheGame) {
     engine.input().queueKey("escape", false);
     engine.frame();
     EXPECT_TRUE(engine.input().getKeyUp("escape"));
+}
+
+// A tap that falls in one frame, or a release whose press came before the window had
+// focus, still closes the dialogue, and the game sees neither.
+TEST_F(KeyboardFocusTest, EscapeTappedInOneFrameOrReleasedAloneClosesTheDialogue) {
+    int closes = 0;
+    Object& dialogue = element("Dialogue", {640, 360}, {600, 300});
+    dialogue.addComponent<EscapeAction>().onEscape.addListener(std::function<void()>([&] { ++closes; }));
+    engine.frame();
+    const std::vector<std::vector<bool>> phases = {{true, false}, {false}};
+    for (const auto& keys : phases) {
+        closes = 0;
+        for (bool down : keys) engine.input().queueKey("escape", down);
+        engine.frame();
+        EXPECT_EQ(closes, 1) << keys.size();
+        EXPECT_FALSE(engine.input().getKeyDown("escape")) << keys.size();
+        EXPECT_FALSE(engine.input().getKeyUp("escape")) << keys.size();
+    }
 }
 
 }  // namespace
