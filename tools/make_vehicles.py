@@ -553,7 +553,8 @@ def garage_car(n, v):
     info.update({"Price": v["price"], "VehicleLocked": v["price"] > 0, "UpgradeNo": 0, "UpgradePrice": v["upgrade"]})
     return {"name": "Car %d" % n, "active": n == 1,
             "components": [{"type": "VehicleData", "VehicleDetailImage": None,
-                            "bodyMaterial": "@Garage/Car %d/Model/Body" % n, "info": info}],
+                            "bodyMaterial": {"color": v["paint"]}, "info": info,
+                            "paintedBody": "@Garage/Car %d/Model/Body" % n}],
             "children": [{"prefab": "prefabs/vehicles/models/%s.json" % v["key"], "name": "Model"}]}
 
 

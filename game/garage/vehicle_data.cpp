@@ -10,29 +10,28 @@
 namespace game {
 
 namespace {
-// The colours painted in this run, by the path of the painted object.
+// The colours painted in this run, by the path of the painted vehicle.
 struct PaintOfTheRun {
     std::map<std::string, glm::vec4> colors;
 };
 }  // namespace
 
 void VehicleData::awake() {
-    auto* body = bodyMaterial.get();
-    if (!body) return;
     const auto& colors = engine().global<PaintOfTheRun>().colors;
-    if (auto it = colors.find(body->path()); it != colors.end()) paint(it->second);
+    if (auto it = colors.find(object().path()); it != colors.end()) paint(it->second);
 }
 
 void VehicleData::ChangeColor(const glm::vec4& mColor) {
-    auto* body = bodyMaterial.get();
-    if (!body) return;
     paint(mColor);
-    engine().global<PaintOfTheRun>().colors[body->path()] = mColor;
+    engine().global<PaintOfTheRun>().colors[object().path()] = mColor;
 }
 
 void VehicleData::paint(const glm::vec4& color) {
+    bodyMaterial.color = color;
+    auto* body = paintedBody.get();
+    if (!body) return;
     engine::Json rgba = {color.r, color.g, color.b, color.a};
-    for (const auto& c : bodyMaterial->components()) writeFieldByName(*c, "material.color", rgba);
+    for (const auto& c : body->components()) writeFieldByName(*c, "material.color", rgba);
 }
 
 void VehicleData::UnlockVehicle() {
@@ -56,6 +55,7 @@ void VehicleData::reflect(engine::Reflect<VehicleData>& r) {
     r.field("VehicleDetailImage", &VehicleData::VehicleDetailImage)
         .field("bodyMaterial", &VehicleData::bodyMaterial)
         .field("info", &VehicleData::info)
+        .field("paintedBody", &VehicleData::paintedBody)
         .op("UnlockVehicle", &VehicleData::UnlockVehicle)
         .op("SetUpgradeValues", &VehicleData::SetUpgradeValues);
 }

@@ -1,11 +1,12 @@
-// VehicleData: a garage vehicle's record, its picture for the details panel and the object
-// wearing its paint. The paint lasts for the run (a scene reload shows it again) but is
-// never saved.
+// VehicleData: a garage vehicle's record, its picture for the details panel and its paint
+// material, whose colour the object named paintedBody wears. The paint lasts for the run
+// (a scene reload shows it again) but is never saved.
 #pragma once
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/material.h"
 #include "engine/ui/sprite.h"
 #include "game/garage/vehicle_info.h"
 
@@ -16,8 +17,9 @@ public:
     static constexpr const char* kTypeName = "VehicleData";
 
     engine::Sprite VehicleDetailImage;
-    engine::ObjectRef bodyMaterial;   // optional: the object whose renderer's material is the paint
+    engine::Material bodyMaterial;
     VehicleInfo info;
+    engine::ObjectRef paintedBody;   // optional: the object whose renderers wear the paint
 
     void awake() override;   // puts on this run's paint
 

@@ -308,15 +308,29 @@ TEST_F(GaragePanelTest, ASwatchRepaintsTheShownVehicleForTheRunOnly) {
     click("Vehicle Panel/Paint");
     EXPECT_TRUE(shown("Dialogs/Colors"));
     click("Dialogs/Colors/Red");
-    EXPECT_EQ(paintOf(2), glm::vec4(0.9f, 0.1f, 0.1f, 1));
+    const glm::vec4 red(0.9f, 0.1f, 0.1f, 1);
+    EXPECT_EQ(paintOf(2), red);
+    EXPECT_EQ(car(2).bodyMaterial.color, red) << "the paint material takes the colour too";
     EXPECT_EQ(paintOf(1), glm::vec4(1));
+    EXPECT_EQ(car(1).bodyMaterial.color, glm::vec4(1));
     EXPECT_FALSE(shown("Dialogs/Colors"));
     EXPECT_EQ(readAll(file()), file0);
     openWith(0);   // the menu scene again, same run
-    EXPECT_EQ(paintOf(2), glm::vec4(0.9f, 0.1f, 0.1f, 1));
+    EXPECT_EQ(paintOf(2), red);
+    EXPECT_EQ(car(2).bodyMaterial.color, red);
     launch();      // a new run
     openWith(0);
     EXPECT_EQ(paintOf(2), glm::vec4(1));
+    EXPECT_EQ(car(2).bodyMaterial.color, glm::vec4(1));
+}
+
+// A vehicle whose paint material no object wears keeps the colour in the material alone.
+TEST_F(GaragePanelTest, APaintMaterialWornByNoObjectStillTakesTheColour) {
+    openWith(0);
+    car(3).paintedBody = nullptr;
+    car(3).ChangeColor({0.1f, 0.2f, 0.9f, 1});
+    EXPECT_EQ(engine::readField(car(3), "bodyMaterial.color"), engine::Json({0.1f, 0.2f, 0.9f, 1.0f}));
+    EXPECT_EQ(paintOf(3), glm::vec4(1));
 }
 
 }  // namespace
