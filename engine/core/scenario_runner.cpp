@@ -299,6 +299,16 @@ bool sameNumber(const Json& actual, const Json& want) {
     bool floats = actual.is_number_float() || want.is_number_float();
     return floats && std::abs(a) <= kFloatMax && std::abs(w) <= kFloatMax && static_cast<float>(a) == static_cast<float>(w);
 }
+
+// Colours and vectors compare element by element, each number as above.
+bool sameValue(const Json& actual, const Json& want) {
+    if (actual == want) return true;
+    if (actual.is_number() && want.is_number()) return sameNumber(actual, want);
+    if (!actual.is_array() || !want.is_array() || actual.size() != want.size()) return false;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (!sameValue(actual[i], want[i])) return false;
+    return true;
+}
 }  // namespace
 
 std::string compareValue(const Json& actual, const Json& e) {
@@ -324,9 +334,7 @@ std::string compareValue(const Json& actual, const Json& e) {
     }
     if (!v.has("equals")) return "an expectation with equals, approx, gt or lt";
     const Json& want = v.value("equals");
-    bool same = actual == want;
-    if (!same && actual.is_number() && want.is_number()) same = sameNumber(actual, want);
-    return same ? "" : excerpt(want) + ", got " + excerpt(actual);
+    return sameValue(actual, want) ? "" : excerpt(want) + ", got " + excerpt(actual);
 }
 
 }  // namespace engine

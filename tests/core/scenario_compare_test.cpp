@@ -15,6 +15,7 @@ struct Case {
 };
 
 TEST(ScenarioCompare, EqualsTakesAFloatFieldAtFloatPrecisionAndNothingLooser) {
+    const engine::Json kPaint = {static_cast<double>(0.18f), static_cast<double>(0.4f), static_cast<double>(0.85f), 1.0};
     const Case cases[] = {
         {"a float field against its decimal", engine::Json(static_cast<double>(0.3f)), R"({"equals": 0.3})", true},
         {"a float position against its decimal", engine::Json(static_cast<double>(118.3f)), R"({"equals": 118.3})", true},
@@ -24,6 +25,9 @@ TEST(ScenarioCompare, EqualsTakesAFloatFieldAtFloatPrecisionAndNothingLooser) {
         {"a whole float equals its integer", engine::Json(595.0), R"({"equals": 595})", true},
         {"beyond the float range", engine::Json(1e300), R"({"equals": 1.0000001e300})", false},
         {"a number is not its text", engine::Json(1), R"({"equals": "1"})", false},
+        {"a float colour against its decimals", kPaint, R"({"equals": [0.18, 0.4, 0.85, 1]})", true},
+        {"one channel off", kPaint, R"({"equals": [0.18, 0.41, 0.85, 1]})", false},
+        {"fewer channels", kPaint, R"({"equals": [0.18, 0.4, 0.85]})", false},
     };
     for (const Case& c : cases) {
         std::string problem = engine::compareValue(c.actual, engine::Json::parse(c.expectation));
