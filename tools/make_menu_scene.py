@@ -95,8 +95,8 @@ def top_bar():
                      children=[
             icon("Icon", sprite, rect((0, 0.5), (30, 0), (40, 40))),
             label("Value", "0", rect((1, 0.5), (-80, 0), (140, 50)), 32, GOLD, "MiddleRight", bold=True)])
-    free_cash = button("Free Cash", "FREE CASH", rect((0, 1), (130, -40), (220, 56)),
-                       [call("@Canvas/Top Bar/Free Cash#FreeCash", "ShowAd")], color=GOOD, size=BODY,
+    # FreeCash binds its own ShowAd to the click; a scene binding too would play and pay twice.
+    free_cash = button("Free Cash", "FREE CASH", rect((0, 1), (130, -40), (220, 56)), [], color=GOOD, size=BODY,
                        glyph="ui/icon_coin", portrait=rect((0, 1), (130, -150), (220, 56)),
                        extra=[{"type": "FreeCash", "Cash": 150, "gameEconomy": "@" + VEHICLE_PAGE + "#GameEconomy"}])
     store = button("Store", "+ GOLD", rect((1, 1), (-130, -96), (210, 40)),
