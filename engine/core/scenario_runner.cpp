@@ -119,11 +119,16 @@ std::string readSettings(const Json& doc, Launch& launch) {
     return v.problem();
 }
 
+// A save-folder file as a scenario names it: "vehiclesInfo.dat" or, as the game joins the
+// folder and the name, "/vehiclesInfo.dat"; both are the same file inside the folder.
+fs::path inSaveFolder(const fs::path& saveDir, const std::string& name) {
+    return saveDir / name.substr(std::min(name.find_first_not_of('/'), name.size()));
+}
+
 std::string writeFiles(const Json& files, const fs::path& saveDir) {
     if (!files.is_object()) return "\"files\" must be an object of name -> {base64|text}";
     for (auto& [name, source] : files.items()) {
-        if (fs::path(name).is_absolute() || name.find("..") != std::string::npos)
-            return "file name '" + clipped(name) + "' must stay inside the save folder";
+        if (name.find("..") != std::string::npos) return "file name '" + clipped(name) + "' must stay inside the save folder";
         std::string bytes;
         if (source.is_object() && source.contains("base64") && source["base64"].is_string()) {
             if (!decodeBase64(source["base64"].get<std::string>(), bytes)) return "bad base64 for '" + name + "'";
@@ -133,8 +138,9 @@ std::string writeFiles(const Json& files, const fs::path& saveDir) {
             return "file '" + name + "' needs {\"base64\": ...} or {\"text\": ...}";
         }
         std::error_code ignored;   // a folder that cannot be made fails the write below
-        fs::create_directories((saveDir / name).parent_path(), ignored);
-        std::ofstream out(saveDir / name, std::ios::binary);
+        fs::path file = inSaveFolder(saveDir, name);
+        fs::create_directories(file.parent_path(), ignored);
+        std::ofstream out(file, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) return "cannot write '" + name + "'";
     }
@@ -206,7 +212,7 @@ std::string expectFile(const Json& e, Engine&, FieldContext&) {
     bool want = v.flag("exists", true);
     if (!v.ok()) return v.problem();
     std::error_code ec;
-    bool exists = fs::exists(currentRun->saveDir() / name, ec);
+    bool exists = fs::exists(inSaveFolder(currentRun->saveDir(), name), ec);
     if (exists == want) return {};
     return clipped(name) + (want ? " in the save folder, got none" : " absent, got the file");
 }
