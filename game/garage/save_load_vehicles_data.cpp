@@ -17,7 +17,7 @@ struct VehiclesInfoOfTheRun {
 };
 }  // namespace
 
-std::vector<VehicleInfo>& SaveLoadVehiclesData::vehiclesInfo() { return engine().global<VehiclesInfoOfTheRun>().records; }
+std::vector<VehicleInfo>& SaveLoadVehiclesData::vehiclesInfo() const { return engine().global<VehiclesInfoOfTheRun>().records; }
 
 VehiclesFileStore SaveLoadVehiclesData::store() {
     return VehiclesFileStore(std::filesystem::path(engine().saveDir()) / kFileName, engine().log());
@@ -91,6 +91,9 @@ void SaveLoadVehiclesData::SetValuesToScripts() {
 
 void SaveLoadVehiclesData::reflect(engine::Reflect<SaveLoadVehiclesData>& r) {
     r.field("VehiclesParent", &SaveLoadVehiclesData::VehiclesParent)
+        .property<std::vector<VehicleInfo>>(
+            "vehiclesInfo", [](const SaveLoadVehiclesData& s) { return s.vehiclesInfo(); },
+            [](SaveLoadVehiclesData& s, const std::vector<VehicleInfo>& records) { s.vehiclesInfo() = records; })
         .op("Load", &SaveLoadVehiclesData::Load)
         .op("Save", &SaveLoadVehiclesData::Save)
         .op("GetValuesFromScripts", &SaveLoadVehiclesData::GetValuesFromScripts)

@@ -24,7 +24,7 @@ public:
     static engine::ComponentRef<SaveLoadVehiclesData>& instance(engine::Engine& engine);
     engine::ObjectRef VehiclesParent;
     // Class-wide: the records last read or written, kept for the whole run.
-    std::vector<VehicleInfo>& vehiclesInfo();
+    std::vector<VehicleInfo>& vehiclesInfo() const;
 
     void start() override { Load(); }
 

@@ -52,6 +52,10 @@ TEST_F(SaveLoadTest, FirstStartWritesTheScenesRecords) {
     EXPECT_EQ(log(), (std::vector<std::string>{"File Not Found", "Data Saved"}));
     EXPECT_EQ(decoded(readAll(file())), fixtureRecords());
     EXPECT_EQ(garage().vehiclesInfo(), fixtureRecords());
+    engine::Json byName = engine::readField(garage(), "vehiclesInfo");
+    ASSERT_EQ(byName.size(), 3u) << "the records read by name, as scenarios do";
+    EXPECT_EQ(byName[1]["VehicleName"], "Pickup");
+    EXPECT_EQ(byName[1]["VehicleLocked"], true);
     EXPECT_FALSE(std::filesystem::exists(dir / "vehiclesInfo.dat.bak")) << "nothing good to back up yet";
 }
 
