@@ -106,7 +106,9 @@ void Steering::followFinger() {
         float diff = steeringWheelNewAngle - steeringWheelTempAngle;
         steeringWheelAngle += steeringWheelTouchPos.x > steeringWheelCenter.x ? diff : -diff;
     }
-    steeringWheelAngle = std::clamp(steeringWheelAngle, -steeringWheelMaximumsteerAngle, steeringWheelMaximumsteerAngle);
+    // Not std::clamp: scene data may give a negative maximum, which it must not be handed.
+    if (steeringWheelAngle > steeringWheelMaximumsteerAngle) steeringWheelAngle = steeringWheelMaximumsteerAngle;
+    else if (steeringWheelAngle < -steeringWheelMaximumsteerAngle) steeringWheelAngle = -steeringWheelMaximumsteerAngle;
     // Taken inside the dead zone too, so a finger leaving it does not make the wheel jump.
     steeringWheelTempAngle = steeringWheelNewAngle;
 }

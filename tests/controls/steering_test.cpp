@@ -200,6 +200,15 @@ TEST_F(WheelTest, ClampsExactlyAtItsLargestAngle) {
     EXPECT_EQ(wheel->input, 1);
 }
 
+// A negative largest angle from scene data: the rule still gives one answer, the first bound.
+TEST_F(WheelTest, ANegativeLargestAngleHoldsTheWheelAtIt) {
+    wheel->steeringWheelMaximumsteerAngle = -10;
+    down(onWheel(0));
+    drag(onWheel(30));
+    EXPECT_EQ(wheel->steeringWheelAngle, -10);
+    EXPECT_EQ(wheel->input, 1);
+}
+
 // Released, the wheel returns by a fixed step per frame, whatever the frame length.
 TEST_F(WheelTest, ReturnsByAFixedStepPerFrame) {
     struct Case {
