@@ -205,7 +205,12 @@ std::string expectVector(const Json& e, Engine& engine, const char* kind) {
     std::string problem;
     Object* o = stepObject(engine, e[kind], problem);
     if (!o) return problem;
-    glm::vec3 at = std::string(kind) == "position" ? o->transform().position() : o->transform().localScale();
+    return compareVector(e, std::string(kind) == "position" ? o->transform().position() : o->transform().localScale());
+}
+
+}  // namespace
+
+std::string compareVector(const Json& e, glm::vec3 at) {
     StepValues v(e);
     if (v.has("axis")) {
         std::string axis = v.text("axis", "x, y or z");
@@ -224,8 +229,6 @@ std::string expectVector(const Json& e, Engine& engine, const char* kind) {
                    std::to_string(at.y) + "," + std::to_string(at.z) + "]";
     return {};
 }
-
-}  // namespace
 
 Object* stepObject(Engine& engine, const Json& path, std::string& problem) {
     std::string p = pathText(path);

@@ -225,13 +225,14 @@ const ScenarioLimits& scenarioLimits() {
 }
 
 void registerCoreScenarioSteps() {
-    ScenarioSteps& t = scenarioSteps();
-    if (t.step("frames")) return;
-    addEngineScenarioSteps(t);
-    t.addStep("expect", expect);
-    t.addStep("restart", [](const Json&, Engine&, FieldContext&) { return currentRun->restart(); });
-    t.addExpect("log", expectLog);
-    t.addExpect("file", expectFile);
+    if (scenarioSteps().step("expect")) return;
+    ScenarioSteps core;
+    addEngineScenarioSteps(core);
+    core.addStep("expect", expect);
+    core.addStep("restart", [](const Json&, Engine&, FieldContext&) { return currentRun->restart(); });
+    core.addExpect("log", expectLog);
+    core.addExpect("file", expectFile);
+    scenarioSteps().addDefaults(core);
 }
 
 bool ScenarioRunner::run(const fs::path& file, std::ostream& out) {

@@ -1,6 +1,6 @@
 // ScenarioSteps: the step and expectation kinds a scenario file may use. The runner knows
 // the engine-core kinds; modules add theirs (physics: trigger, collide, place, drive; the
-// UI: pointer; ads: ads, adLog) through the same table.
+// UI: pointer, and the position of UI objects; ads: ads, adLog) through the same table.
 #pragma once
 #include <functional>
 #include <map>
@@ -25,6 +25,12 @@ public:
     const ScenarioHandler* expect(const std::string& kind) const { return lookup(expects_, kind); }
     const std::map<std::string, ScenarioHandler>& steps() const { return steps_; }
     const std::map<std::string, ScenarioHandler>& expects() const { return expects_; }
+    // The kinds of `defaults` this table has not been given yet: a module's own handler for
+    // a core kind (the UI's "position" of a UI object) stays.
+    void addDefaults(const ScenarioSteps& defaults) {
+        steps_.insert(defaults.steps_.begin(), defaults.steps_.end());
+        expects_.insert(defaults.expects_.begin(), defaults.expects_.end());
+    }
 
 private:
     static const ScenarioHandler* lookup(const std::map<std::string, ScenarioHandler>& table, const std::string& kind) {

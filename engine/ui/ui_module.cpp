@@ -43,6 +43,7 @@ void registerUiTypes() {
     addObjectKey("rect", applyRect);
     scenarioSteps().addStep("click", clickStep);
     scenarioSteps().addStep("pointer", pointerStep);
+    scenarioSteps().addExpect("position", expectPosition);
 }
 
 void installUi(Engine& engine) {

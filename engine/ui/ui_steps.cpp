@@ -3,8 +3,10 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/core/scenario_core_steps.h"
 #include "engine/core/step_values.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 
 namespace engine {
@@ -60,6 +62,16 @@ std::string pointerStep(const Json& step, Engine& engine, FieldContext&) {
     if (finger > 0) e.id = static_cast<int>(finger);
     engine.input().queuePointer(e);
     return {};
+}
+
+// A UI object stands where its rectangle is anchored, as its scene file places it; any
+// other object at its transform's position.
+std::string expectPosition(const Json& e, Engine& engine, FieldContext&) {
+    std::string problem;
+    Object* o = stepObject(engine, e["position"], problem);
+    if (!o) return problem;
+    auto* rect = o->getComponent<RectTransform>();
+    return compareVector(e, rect ? glm::vec3(rect->anchoredPosition, 0) : o->transform().position());
 }
 
 }  // namespace engine
