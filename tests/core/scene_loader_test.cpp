@@ -309,12 +309,17 @@ TEST_F(SceneLoaderTest, BackgroundLoadBuildsInPartsWhileTheOpenSceneRunsOn) {
         << "the open scene kept its lifecycle during the load, and ended at the switch";
 }
 
-TEST_F(SceneLoaderTest, BackgroundLoadOfABadSceneFailsAndStaysInTheOpenScene) {
+// The cone yard, with a reference to nothing in its last row, as the scene "Yard".
+void offerBrokenYard(Engine& engine, const fs::path& dir) {
     Json yard = coneYard();
     yard["objects"][1]["children"][4]["components"] = Json::array({{{"type", "Holder"}, {"marker", "@Nowhere"}}});
     auto catalog = std::make_unique<SceneCatalog>(dir);
     catalog->addInline("Yard", yard, dir);
     engine.setSceneSource(std::move(catalog));
+}
+
+TEST_F(SceneLoaderTest, BackgroundLoadOfABadSceneFailsAndStaysInTheOpenScene) {
+    offerBrokenYard(engine, dir);
     engine.scene().setName("Splash");
     auto load = engine.loadSceneAsync("Yard");
     for (int frame = 0; frame < 100 && !load->isDone; ++frame) engine.frame();
@@ -325,16 +330,10 @@ TEST_F(SceneLoaderTest, BackgroundLoadOfABadSceneFailsAndStaysInTheOpenScene) {
     for (const auto& line : engine.log().lines()) named = named || line.find("objects[1].children[4]") != std::string::npos;
     EXPECT_TRUE(named) << "the problem names where it is";
 }
-}  // namespace
 
-namespace {
 // Before any scene has opened, a failed load has no scene to stay in and says only that it failed.
 TEST_F(SceneLoaderTest, AFirstSceneThatFailsToLoadNamesNoSceneToStayIn) {
-    Json yard = coneYard();
-    yard["objects"][1]["children"][4]["components"] = Json::array({{{"type", "Holder"}, {"marker", "@Nowhere"}}});
-    auto catalog = std::make_unique<SceneCatalog>(dir);
-    catalog->addInline("Yard", yard, dir);
-    engine.setSceneSource(std::move(catalog));
+    offerBrokenYard(engine, dir);
     EXPECT_FALSE(engine.openScene("Yard"));
     EXPECT_EQ(engine.log().lines().back(), "Scene 'Yard' could not be loaded");
 }
