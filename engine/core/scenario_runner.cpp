@@ -316,18 +316,27 @@ bool sameValue(const Json& actual, const Json& want) {
         if (!sameValue(actual[i], want[i])) return false;
     return true;
 }
+
+// A colour or vector is near another when every element is within the tolerance.
+bool nearValue(const Json& actual, const Json& want, double tol) {
+    if (actual.is_number() && want.is_number()) return std::abs(actual.get<double>() - want.get<double>()) <= tol;
+    if (!actual.is_array() || !want.is_array() || actual.size() != want.size()) return false;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (!nearValue(actual[i], want[i], tol)) return false;
+    return true;
+}
 }  // namespace
 
 std::string compareValue(const Json& actual, const Json& e) {
     constexpr double kAny = std::numeric_limits<double>::max();
     StepValues v(e);
     if (v.has("approx")) {
-        double want = v.number("approx", -kAny, kAny, "a number");
+        const Json& want = v.value("approx");
+        if (!want.is_number() && !want.is_array()) v.fail("approx", "a number or an array of numbers");
         double tol = v.number("tol", 1e-4, 0, kAny, "a tolerance");
         if (!v.ok()) return v.problem();
-        if (!actual.is_number()) return "about " + excerpt(v.value("approx")) + ", got " + excerpt(actual);
-        if (std::abs(actual.get<double>() - want) <= tol) return {};
-        return excerpt(v.value("approx")) + " +- " + std::to_string(tol) + ", got " + excerpt(actual);
+        if (nearValue(actual, want, tol)) return {};
+        return excerpt(want) + " +- " + std::to_string(tol) + ", got " + excerpt(actual);
     }
     if (v.has("gt") || v.has("lt")) {
         double above = v.number("gt", -kAny, -kAny, kAny, "a number");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 #include "engine/core/scenario_runner.h"
 
@@ -13,6 +14,13 @@ struct Case {
     const char* expectation;
     bool holds;
 };
+
+void expectEach(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        std::string problem = engine::compareValue(c.actual, engine::Json::parse(c.expectation));
+        EXPECT_EQ(problem.empty(), c.holds) << c.what << ": " << problem;
+    }
+}
 
 TEST(ScenarioCompare, EqualsTakesAFloatFieldAtFloatPrecisionAndNothingLooser) {
     const engine::Json kPaint = {static_cast<double>(0.18f), static_cast<double>(0.4f), static_cast<double>(0.85f), 1.0};
@@ -29,10 +37,21 @@ TEST(ScenarioCompare, EqualsTakesAFloatFieldAtFloatPrecisionAndNothingLooser) {
         {"one channel off", kPaint, R"({"equals": [0.18, 0.41, 0.85, 1]})", false},
         {"fewer channels", kPaint, R"({"equals": [0.18, 0.4, 0.85]})", false},
     };
-    for (const Case& c : cases) {
-        std::string problem = engine::compareValue(c.actual, engine::Json::parse(c.expectation));
-        EXPECT_EQ(problem.empty(), c.holds) << c.what << ": " << problem;
-    }
+    expectEach(cases);
+}
+
+TEST(ScenarioCompare, ApproxTakesANumberOrAColourElementByElement) {
+    const engine::Json kPaint = {0.85, 0.15, 0.12, 1.0};
+    const Case cases[] = {
+        {"a number within the tolerance", engine::Json(118.02), R"({"approx": 118, "tol": 0.05})", true},
+        {"a number beyond it", engine::Json(118.2), R"({"approx": 118, "tol": 0.05})", false},
+        {"a colour within it", kPaint, R"({"approx": [0.851, 0.149, 0.12, 1], "tol": 0.01})", true},
+        {"one channel beyond it", kPaint, R"({"approx": [0.85, 0.25, 0.12, 1], "tol": 0.01})", false},
+        {"fewer channels", kPaint, R"({"approx": [0.85, 0.15, 0.12], "tol": 0.01})", false},
+        {"a colour is not a number", kPaint, R"({"approx": 0.85, "tol": 1})", false},
+        {"text is not near anything", engine::Json("0.85"), R"({"approx": [0.85], "tol": 1})", false},
+    };
+    expectEach(cases);
 }
 
 }  // namespace
