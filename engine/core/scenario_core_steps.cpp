@@ -175,6 +175,8 @@ std::string expectField(const Json& e, Engine& engine, FieldContext&) {
             std::string a = actual.get<std::string>(), w = want.get<std::string>();
             if (a.starts_with(w + "#")) actual = want;
         }
+        // A material compares to the asset name a scene file gives it by.
+        if (want.is_string() && actual.is_object() && actual.contains("name") && actual["name"] == want) actual = want;
     }
     return compareValue(actual, e);
 }
