@@ -135,7 +135,10 @@ std::string expectFlag(const Json& e, Engine& engine, const char* kind, bool hie
     std::string problem;
     Object* o = stepObject(engine, e[kind], problem);
     if (!o) return problem;
-    return compareValue(hierarchy ? o->activeInHierarchy() : o->activeSelf(), e);
+    // Written alone, as `exists` is, the flag is expected to be set.
+    Json want = e;
+    if (!e.contains("equals")) want["equals"] = true;
+    return compareValue(hierarchy ? o->activeInHierarchy() : o->activeSelf(), want);
 }
 
 std::string expectPref(const Json& e, Engine& engine, FieldContext&) {
@@ -186,7 +189,10 @@ std::string expectExists(const Json& e, Engine& engine, FieldContext&) {
     std::string path = pathText(v.text("exists", "an object path"));
     bool want = v.flag("equals", true);
     if (!v.ok()) return v.problem();
-    bool exists = engine.find(path) != nullptr;
+    // "@path#Type" asks for that component on the object, so a behaviour that removed itself is gone.
+    std::string problem;
+    bool exists = path.find('#') == std::string::npos ? engine.find(path) != nullptr
+                                                      : stepComponent(engine, e["exists"], problem) != nullptr;
     if (exists == want) return {};
     return std::string(want ? "'" : "no '") + clipped(path) + "', got " + (exists ? "it" : "nothing");
 }
