@@ -307,10 +307,21 @@ bool sameNumber(const Json& actual, const Json& want) {
     return floats && std::abs(a) <= kFloatMax && std::abs(w) <= kFloatMax && static_cast<float>(a) == static_cast<float>(w);
 }
 
+bool sameValue(const Json& actual, const Json& want);
+
+// A record or an inline material is named as a scene file writes it: the keys it gives must
+// match, the ones it leaves out keep whatever the game holds.
+bool sameKeys(const Json& actual, const Json& want) {
+    for (auto& [key, value] : want.items())
+        if (!actual.contains(key) || !sameValue(actual[key], value)) return false;
+    return true;
+}
+
 // Colours and vectors compare element by element, each number as above.
 bool sameValue(const Json& actual, const Json& want) {
     if (actual == want) return true;
     if (actual.is_number() && want.is_number()) return sameNumber(actual, want);
+    if (actual.is_object() && want.is_object()) return sameKeys(actual, want);
     if (!actual.is_array() || !want.is_array() || actual.size() != want.size()) return false;
     for (std::size_t i = 0; i < actual.size(); ++i)
         if (!sameValue(actual[i], want[i])) return false;

@@ -54,4 +54,16 @@ TEST(ScenarioCompare, ApproxTakesANumberOrAColourElementByElement) {
     expectEach(cases);
 }
 
+TEST(ScenarioCompare, EqualsNamesARecordByTheKeysItGives) {
+    const engine::Json kRed = {{"color", {static_cast<double>(0.9f), static_cast<double>(0.05f), static_cast<double>(0.05f), 1.0}},
+                               {"texture", ""}, {"shader", "lit"}, {"tiling", {1.0, 1.0}}};
+    const Case cases[] = {
+        {"an inline material by the keys it names", kRed, R"({"equals": {"color": [0.9, 0.05, 0.05, 1]}})", true},
+        {"an inline material of another colour", kRed, R"({"equals": {"color": [1, 1, 1, 1]}})", false},
+        {"a key the value does not hold", kRed, R"({"equals": {"colour": [0.9, 0.05, 0.05, 1]}})", false},
+        {"a record is not a list", kRed, R"({"equals": [0.9, 0.05, 0.05, 1]})", false},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
