@@ -90,7 +90,11 @@ void SaveLoadVehiclesData::SetValuesToScripts() {
 }
 
 void SaveLoadVehiclesData::reflect(engine::Reflect<SaveLoadVehiclesData>& r) {
-    r.field("VehiclesParent", &SaveLoadVehiclesData::VehiclesParent)
+    using Ref = engine::ComponentRef<SaveLoadVehiclesData>;
+    r.property<Ref>(
+         "instance", [](const SaveLoadVehiclesData& s) { return instance(s.engine()); },
+         [](SaveLoadVehiclesData& s, const Ref& value) { instance(s.engine()) = value; })
+        .field("VehiclesParent", &SaveLoadVehiclesData::VehiclesParent)
         .property<std::vector<VehicleInfo>>(
             "vehiclesInfo", [](const SaveLoadVehiclesData& s) { return s.vehiclesInfo(); },
             [](SaveLoadVehiclesData& s, const std::vector<VehicleInfo>& records) { s.vehiclesInfo() = records; })

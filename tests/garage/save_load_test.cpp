@@ -56,6 +56,9 @@ TEST_F(SaveLoadTest, FirstStartWritesTheScenesRecords) {
     ASSERT_EQ(byName.size(), 3u) << "the records read by name, as scenarios do";
     EXPECT_EQ(byName[1]["VehicleName"], "Pickup");
     EXPECT_EQ(byName[1]["VehicleLocked"], true);
+    bool found = false;
+    EXPECT_TRUE(engine::readField(garage(), "instance", &found).is_null()) << "class-wide, never set";
+    EXPECT_TRUE(found);
     EXPECT_FALSE(std::filesystem::exists(dir / "vehiclesInfo.dat.bak")) << "nothing good to back up yet";
 }
 
