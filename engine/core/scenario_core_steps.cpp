@@ -226,6 +226,8 @@ std::string compareVector(const Json& e, glm::vec3 at) {
         if (v.ok() && i < 0) v.fail("axis", "x, y or z");
         return v.ok() ? compareValue(at[i], e) : v.problem();
     }
+    // An exact position or scale, e.g. where a step placed an object, may be named with equals.
+    if (!v.has("approx") && v.has("equals")) return compareValue(Json{at.x, at.y, at.z}, e);
     const Json& approx = v.value("approx");
     bool numbers = approx.is_array() && approx.size() == 3 && approx[0].is_number() && approx[1].is_number() && approx[2].is_number();
     if (!numbers) return v.fail("approx", "[x,y,z] or an \"axis\"");

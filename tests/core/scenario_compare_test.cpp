@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/core/scenario_core_steps.h"
 #include "engine/core/scenario_runner.h"
 
 namespace {
@@ -64,6 +65,27 @@ TEST(ScenarioCompare, EqualsNamesARecordByTheKeysItGives) {
         {"a record is not a list", kRed, R"({"equals": [0.9, 0.05, 0.05, 1]})", false},
     };
     expectEach(cases);
+}
+
+TEST(ScenarioCompare, APositionTakesApproxAnAxisOrAnExactEquals) {
+    struct VectorCase {
+        const char* what;
+        const char* expectation;
+        bool holds;
+    };
+    const glm::vec3 at(5, 0.3f, -7);
+    const VectorCase cases[] = {
+        {"equals at float precision", R"({"equals": [5, 0.3, -7]})", true},
+        {"equals one axis off", R"({"equals": [5, 0.31, -7]})", false},
+        {"equals two numbers", R"({"equals": [5, 0.3]})", false},
+        {"approx within the tolerance", R"({"approx": [5, 0.31, -7], "tol": 0.05})", true},
+        {"an axis above", R"({"axis": "z", "gt": -8})", true},
+        {"nothing to compare with", R"({"tol": 1})", false},
+    };
+    for (const VectorCase& c : cases) {
+        std::string problem = engine::compareVector(engine::Json::parse(c.expectation), at);
+        EXPECT_EQ(problem.empty(), c.holds) << c.what << ": " << problem;
+    }
 }
 
 }  // namespace
