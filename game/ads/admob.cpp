@@ -215,6 +215,8 @@ void Admob::reflect(engine::Reflect<Admob>& r) {
         .field("smartBannerId", &Admob::smartBannerId)
         .field("interstitialId", &Admob::interstitialId)
         .field("rewardedVideoId", &Admob::rewardedVideoId)
+        .property<std::string>("outputMessage", [](const Admob&) { return outputMessage; },
+                               [](Admob&, const std::string& message) { OutputMessage(message); })
         .op("RequestBannerOne", &Admob::RequestBannerOne)
         .op("RequestBannerTwo", &Admob::RequestBannerTwo)
         .op("RequestBannerThree", &Admob::RequestBannerThree)

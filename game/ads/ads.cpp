@@ -52,6 +52,10 @@ void Ads::reflect(engine::Reflect<Ads>& r) {
     r.field("admob", &Ads::admob)
         .field("vela", &Ads::vela)
         .field("testMode", &Ads::testMode)
+        .property<bool>("removeAds", [](const Ads&) { return removeAds; }, [](Ads&, bool v) { removeAds = v; })
+        .property<engine::ComponentRef<Ads>>(
+            "instance", [](const Ads& a) { return instance(a.engine()); },
+            [](Ads& a, const engine::ComponentRef<Ads>& kept) { instance(a.engine()) = kept; })
         .op("showAdmobBannerOne", &Ads::showAdmobBannerOne)
         .op("hideAdmobBannerOne", &Ads::hideAdmobBannerOne)
         .op("showAdmobBannerTwo", &Ads::showAdmobBannerTwo)
