@@ -61,6 +61,9 @@ void AudioSource::reflect(Reflect<AudioSource>& r) {
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
         .field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume)
+        .property<bool>(
+            "isPlaying", &AudioSource::isPlaying, [](AudioSource&, bool) {},
+            [](const bool&) { return std::string("isPlaying can only be read: Play and Stop change it"); })
         .op("Play", &AudioSource::play)
         .op("Stop", &AudioSource::stop);
 }
