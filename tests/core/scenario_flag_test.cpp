@@ -4,20 +4,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/scenario_runner.h"
 #include "engine/core/scenario_steps.h"
+#include "tests/support/path_refs.h"
 
 namespace {
 using namespace engine;
 
-struct Refs : FieldContext {
-    explicit Refs(Engine& e) : engine(e) {}
-    Object* resolveObject(std::string_view path, Object*, std::string& error) override {
-        Object* o = engine.find(path);
-        if (!o) error = "no object";
-        return o;
-    }
-    void defer(std::function<void()> fix) override { fix(); }
-    Engine& engine;
-};
+using Refs = testing_support::PathRefs;
 
 TEST(ScenarioFlag, ANamedFlagWithoutEqualsIsExpectedToHold) {
     registerCoreScenarioSteps();
