@@ -203,12 +203,14 @@ void standingRendered(benchmark::State& state, int gear, const std::string& weat
 void BM_FrameRenderedStanding(benchmark::State& state) { standingRendered(state, 0); }
 void BM_FrameRenderedStandingRearView(benchmark::State& state) { standingRendered(state, 1); }
 
-// The same frame in each weather the player can choose (the particles and ground covers of
-// rain and snow make those the dearest).
-const char* const kWeathers[] = {"Sunny", "Night", "Raining", "Snow"};
+// The same frame in the other weathers the player can choose (the game's default, sunny, is
+// BM_FrameRenderedStanding itself); the particles and ground covers of rain and snow make
+// those the dearest.
+const char* const kOtherWeathers[] = {"Night", "Raining", "Snow"};
 void BM_FrameRenderedStandingInWeather(benchmark::State& state) {
-    standingRendered(state, 0, kWeathers[state.range(0)]);
-    state.SetLabel(kWeathers[state.range(0)]);
+    const char* weather = kOtherWeathers[state.range(0)];
+    standingRendered(state, 0, weather);
+    state.SetLabel(weather);
 }
 
 // The floor under BM_FrameRenderedStanding: its view's triangles in one draw call.
@@ -255,7 +257,7 @@ BENCHMARK(BM_FrameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRendered)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRenderedStanding)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRenderedStandingRearView)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameRenderedStandingInWeather)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRenderedStandingInWeather)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneDrawFloor)->Iterations(kFrames / 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAtRest)->Arg(0)->Arg(1)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
